@@ -1,0 +1,25 @@
+#include "engine/input/Touch.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+Vec2 Touch::locationInView() const
+{
+    return {location.x, director().getWinSize().height - location.y};
+}
+
+TouchDelegate::~TouchDelegate()
+{
+    if (Input* alive = sharedIfAlive<Input>())
+        alive->removeTouchDelegate(*this);
+}
+
+KeyDelegate::~KeyDelegate()
+{
+    if (Input* alive = sharedIfAlive<Input>())
+        alive->removeKeyDelegate(*this);
+}
+
+} // namespace engine
