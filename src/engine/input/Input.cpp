@@ -27,9 +27,7 @@ void Input::fingerDown(FingerId finger, Vec2 location)
 
 void Input::fingerMoved(FingerId finger, Vec2 location)
 {
-    const auto latest = std::find_if(m_events.rbegin(), m_events.rend(), [&](const Event& event) {
-        return event.kind != EventKind::BackKey && event.finger == finger;
-    });
+    const auto latest = std::ranges::find(m_events.rbegin(), m_events.rend(), std::optional(finger), &Event::finger);
     if (latest != m_events.rend() && latest->kind == EventKind::Moved)
         latest->location = location;
     else
@@ -49,6 +47,11 @@ void Input::fingerCancelled(FingerId finger)
 void Input::backKeyPressed()
 {
     m_events.push_back({EventKind::BackKey});
+}
+
+void Input::menuKeyPressed()
+{
+    m_events.push_back({EventKind::MenuKey});
 }
 
 void Input::addTouchDelegate(TouchDelegate& delegate, const TouchOptions& options)
@@ -103,14 +106,15 @@ void Input::setBlocked(bool blocked)
 
 void Input::handle(const Event& event)
 {
-    Touch* touch = touchOf(event.finger);
+    const FingerId finger = event.finger.value_or(0);
+    Touch* touch = touchOf(finger);
     const auto moveTouch = [&] { touch->previousLocation = std::exchange(touch->location, event.location); };
 
     switch (event.kind) {
     case EventKind::Down:
         // A finger that comes down twice lost its release on the way.
-        endTouch(event.finger, &TouchDelegate::onTouchCancelled);
-        beginTouch(event.finger, event.location);
+        endTouch(finger, &TouchDelegate::onTouchCancelled);
+        beginTouch(finger, event.location);
         break;
     case EventKind::Moved:
         if (touch && touch->location != event.location) {
@@ -121,13 +125,16 @@ void Input::handle(const Event& event)
     case EventKind::Up:
         if (touch)
             moveTouch();
-        endTouch(event.finger, &TouchDelegate::onTouchEnded);
+        endTouch(finger, &TouchDelegate::onTouchEnded);
         break;
     case EventKind::Cancelled:
-        endTouch(event.finger, &TouchDelegate::onTouchCancelled);
+        endTouch(finger, &TouchDelegate::onTouchCancelled);
         break;
     case EventKind::BackKey:
-        tellKeyDelegates();
+        tellKeyDelegates(&KeyDelegate::keyBackClicked);
+        break;
+    case EventKind::MenuKey:
+        tellKeyDelegates(&KeyDelegate::keyMenuClicked);
         break;
     }
 }
@@ -177,13 +184,13 @@ void Input::tellClaimants(Touch touch, TouchHandler handler)
     }
 }
 
-void Input::tellKeyDelegates()
+void Input::tellKeyDelegates(void (KeyDelegate::*handler)())
 {
     for (KeyDelegate* delegate : std::vector(m_keyDelegates)) {
         if (!has(m_keyDelegates, delegate))
             continue;
         const auto alive = keepAlive(delegate);
-        delegate->keyBackClicked();
+        (delegate->*handler)();
     }
 }
 

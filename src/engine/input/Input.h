@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,7 @@ public:
     void fingerUp(FingerId finger, Vec2 location);
     void fingerCancelled(FingerId finger);
     void backKeyPressed();
+    void menuKeyPressed();
 
     /// Registering again changes the options, counts as the latest registration and keeps the claimed touches.
     void addTouchDelegate(TouchDelegate& delegate, const TouchOptions& options = {});
@@ -39,11 +41,11 @@ public:
     void setBlocked(bool blocked);
 
 private:
-    enum class EventKind { Down, Moved, Up, Cancelled, BackKey };
+    enum class EventKind { Down, Moved, Up, Cancelled, BackKey, MenuKey };
 
     struct Event {
         EventKind kind;
-        FingerId finger = 0;
+        std::optional<FingerId> finger;
         Vec2 location;
     };
 
@@ -64,7 +66,7 @@ private:
     void beginTouch(FingerId finger, Vec2 location);
     void endTouch(FingerId finger, TouchHandler handler);
     void tellClaimants(Touch touch, TouchHandler handler);
-    void tellKeyDelegates();
+    void tellKeyDelegates(void (KeyDelegate::*handler)());
     int lowestFreeTouchId() const;
     Touch* touchOf(FingerId finger);
     std::shared_ptr<Registration> find(const TouchDelegate& delegate) const;

@@ -46,6 +46,7 @@ public:
     virtual ~KeyDelegate();
 
     virtual void keyBackClicked() {}
+    virtual void keyMenuClicked() {}
 };
 
 } // namespace engine
