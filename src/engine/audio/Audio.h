@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/memory/Shared.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,8 +26,6 @@ public:
         bool loop = false;
         bool paused = false;
     };
-
-    static Audio& instance();
 
     Audio();
     ~Audio();
@@ -78,5 +78,10 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+inline Audio& audio()
+{
+    return shared<Audio>();
+}
 
 } // namespace engine

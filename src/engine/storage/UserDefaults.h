@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/memory/Shared.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -12,8 +14,6 @@ namespace engine {
 /// set, and reaches the disk at the next flush. A missing key, or a garbled value, reads as the fallback.
 class UserDefaults {
 public:
-    static UserDefaults& instance();
-
     /// Loads the progress kept in the writable folder. Without such a folder nothing is loaded or saved.
     UserDefaults();
 
@@ -41,5 +41,10 @@ private:
     std::error_code m_obstacle; ///< Why a damaged file is still in the way; it must not be overwritten.
     bool m_hasReportedFailure = false;
 };
+
+inline UserDefaults& userDefaults()
+{
+    return shared<UserDefaults>();
+}
 
 } // namespace engine

@@ -1,0 +1,12 @@
+# The links, addresses and identifiers of the product. Set them when configuring: -DVANDRELO_STORE_LINK=https://...
+set(VANDRELO_STORE_LINK "" CACHE STRING "The game's page in the store")
+set(VANDRELO_STORE_SEARCH_LINK "" CACHE STRING "The store's search for the maker's applications")
+set(VANDRELO_PRIVACY_LINK "" CACHE STRING "The privacy policy in English")
+set(VANDRELO_CHINESE_PRIVACY_LINK "" CACHE STRING "The privacy policy in Chinese")
+set(VANDRELO_PARENTS_LINK "" CACHE STRING "The maker's page for parents")
+set(VANDRELO_SOCIAL_LINK "" CACHE STRING "The maker's page on a social network")
+set(VANDRELO_OTHER_PRODUCT_LINK "" CACHE STRING "The page of the maker's other product")
+set(VANDRELO_SUPPORT_ADDRESS "" CACHE STRING "The e-mail address for feedback")
+set(VANDRELO_SOCIAL_APP_ID "" CACHE STRING "The game's identifier on the social network")
+set(VANDRELO_FULL_SCREEN_AD_ID "" CACHE STRING "The identifier of the full-screen advertisement")
+set(VANDRELO_MORE_GAMES_KEY "K4TQ8ZRWN3PEVB" CACHE STRING "The application key of the more-games offer")

@@ -1,0 +1,103 @@
+#include "engine/storage/Files.h"
+
+#include "engine/memory/Shared.h"
+#include "engine/system/Log.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace engine::files {
+namespace {
+
+struct Folders {
+    std::vector<fs::path> assets; ///< In the order in which they are searched.
+    std::string writable;
+};
+
+fs::path absolute(std::string_view path)
+{
+    std::error_code ignored;
+    return fs::absolute(path, ignored);
+}
+
+/// The places on disk that a path may stand for, best first.
+std::vector<fs::path> candidates(std::string_view path)
+{
+    if (path.starts_with('/'))
+        return {path};
+    std::vector<fs::path> places;
+    for (const fs::path& folder : shared<Folders>().assets)
+        places.push_back(folder / path);
+    return places;
+}
+
+} // namespace
+
+void addAssetFolder(std::string_view folder)
+{
+    auto& assets = shared<Folders>().assets;
+    assets.insert(assets.begin(), absolute(folder));
+}
+
+std::string fullPath(std::string_view path)
+{
+    std::error_code ignored;
+    for (const fs::path& place : candidates(path)) {
+        if (fs::is_regular_file(place, ignored))
+            return place;
+    }
+    return {};
+}
+
+bool exists(std::string_view path)
+{
+    return !fullPath(path).empty();
+}
+
+std::optional<std::string> read(std::string_view path)
+{
+    const std::string place = fullPath(path);
+    if (place.empty()) {
+        log::error("{}: no such file", path);
+        return std::nullopt;
+    }
+    std::error_code error;
+    const auto size = fs::file_size(place, error);
+    std::string bytes(error ? 0 : size, '\0');
+    if (error || !std::ifstream(place, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+        log::error("{}: cannot be read", path);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::vector<std::string> list(std::string_view folder)
+{
+    std::set<std::string> names;
+    for (const fs::path& place : candidates(folder)) {
+        std::error_code error;
+        for (fs::directory_iterator entry(place, error), end; entry != end; entry.increment(error)) {
+            if (entry->is_regular_file(error))
+                names.insert(entry->path().filename());
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+void setWritableFolder(std::string_view folder)
+{
+    // A folder that cannot be made is reported by whoever first fails to write there.
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    shared<Folders>().writable = absolute(folder) / "";
+}
+
+std::string writableFolder()
+{
+    return shared<Folders>().writable;
+}
+
+} // namespace engine::files
