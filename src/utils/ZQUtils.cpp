@@ -69,7 +69,7 @@ void ZQUtils::showScene(Scene* scene, float duration)
     if (duration == 0.f)
         director().replaceScene(scene);
     else
-        director().replaceScene(make<FadeTransition>(duration, scene));
+        director().replaceScene(FadeTransition::create(duration, scene));
 }
 
 bool ZQUtils::isCaptureScreen()
