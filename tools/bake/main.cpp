@@ -1,5 +1,6 @@
 #include "core/Bake.h"
 #include "core/Files.h"
+#include "sound/Sound.h"
 
 #include <iostream>
 #include <span>
@@ -48,6 +49,7 @@ bool run(std::span<const std::string> arguments)
 {
     const std::vector<Planner> planners = {
         planVerbatim,
+        planSound,
     };
     return bakeAssets(parseOptions(arguments), planners, {copyJob(VANDRELO_FONT, "fonts/Quicksand-Bold.ttf")});
 }
