@@ -1,5 +1,7 @@
+#include "art/Drawings.h"
 #include "core/Bake.h"
 #include "core/Files.h"
+#include "plist/Lists.h"
 #include "sound/Sound.h"
 
 #include <iostream>
@@ -47,8 +49,14 @@ Options parseOptions(std::span<const std::string> arguments)
 
 bool run(std::span<const std::string> arguments)
 {
+    if (arguments.size() >= 3 && arguments[0] == "--look") {
+        look(arguments[1], arguments[2], arguments.size() > 3 ? toNumber(arguments[3]) : 1);
+        return true;
+    }
     const std::vector<Planner> planners = {
         planVerbatim,
+        planDrawing,
+        planLists,
         planSound,
     };
     return bakeAssets(parseOptions(arguments), planners, {copyJob(VANDRELO_FONT, "fonts/Quicksand-Bold.ttf")});

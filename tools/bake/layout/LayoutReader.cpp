@@ -6,15 +6,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace bake {
 namespace {
 
-bool holdsNodes(Element element) {
+bool holdsNodes(Element element)
+{
     return element.find_node([](Element below) { return markOf(below) != nullptr; });
 }
 
-std::string nameOf(Element element) {
+std::string nameOf(Element element)
+{
     const std::string name = textOf(element, markOf(element));
     if (name.empty() && !has(element, kName))
         throw ElementError(element, fmt::format("{} needs a name", markOf(element)));
@@ -26,14 +29,16 @@ public:
     LayoutReader(const Library& library, fs::path folder) : m_library(library), m_folder(std::move(folder)) {}
 
     /// `keepsLooseArt` is false for a sprite, whose picture has the art, and for a node that only stands for its art.
-    void readChildren(LayoutNode& node, bool keepsLooseArt) {
+    void readChildren(LayoutNode& node, bool keepsLooseArt)
+    {
         std::vector<Element> loose;
         readInto(node, node.element, keepsLooseArt ? &loose : nullptr, true);
         addScenery(node, loose);
     }
 
 private:
-    void readInto(LayoutNode& parent, Element group, std::vector<Element>* loose, bool visible) {
+    void readInto(LayoutNode& parent, Element group, std::vector<Element>* loose, bool visible)
+    {
         for (const Element child : childrenOf(group)) {
             if (markOf(child)) {
                 if (loose)
@@ -50,7 +55,8 @@ private:
         }
     }
 
-    void addScenery(LayoutNode& parent, std::vector<Element>& loose) {
+    void addScenery(LayoutNode& parent, std::vector<Element>& loose)
+    {
         if (loose.empty())
             return;
         Picture picture(m_library, parent.element, std::exchange(loose, {}));
@@ -58,7 +64,8 @@ private:
             parent.children.push_back({{}, "scenery", "ImageView", picture.canvas, saveAs("scenery", picture)});
     }
 
-    LayoutNode readNode(Element element) {
+    LayoutNode readNode(Element element)
+    {
         const std::string mark = markOf(element);
         LayoutNode node{.element = element, .name = nameOf(element), .className = "ImageView"};
         if (mark == "data-sprite" || mark == "data-button")
@@ -80,7 +87,8 @@ private:
         return node;
     }
 
-    void readSprite(LayoutNode& node) {
+    void readSprite(LayoutNode& node)
+    {
         const Element element = node.element;
         const Element included = m_library.includedBy(element);
         if (has(element, "data-picture")) {
@@ -98,7 +106,8 @@ private:
         }
     }
 
-    void share(LayoutNode& node, Element original) {
+    void share(LayoutNode& node, Element original)
+    {
         if (!m_shared.contains(original))
             m_shared[original] = Picture(m_library, original).canvas;
         node.file = picturePath(original, textOf(original, "data-file"));
@@ -109,25 +118,29 @@ private:
         node.opacity = numberOf(node.element, "opacity", 1);
     }
 
-    void readArea(LayoutNode& node) {
+    void readArea(LayoutNode& node)
+    {
         node.canvas = canvasOf(node.element, kCentre);
         if (node.canvas.box.empty())
             node.canvas.box = {-1, -1, 2, 2};
         const Box& box = node.canvas.box;
         // Named for the layout too, since several may share a folder.
         const fs::path layout = split(textOf(rootOf(node.element), "data-layout")).at(0);
-        node.file = picturePath(node.element, fmt::format("{}-{}x{}.png", layout.stem().string(), box.width, box.height));
+        node.file =
+            picturePath(node.element, fmt::format("{}-{}x{}.png", layout.stem().string(), box.width, box.height));
         writeOutput(m_folder, node.file, Image(box).encodeFor(node.file));
     }
 
-    std::string save(const std::string& path, Picture& picture) {
+    std::string save(const std::string& path, Picture& picture)
+    {
         for (const auto& [file, bytes] : picture.encode(path))
             writeOutput(m_folder, file, bytes);
         return path;
     }
 
     /// Saves under the node's name, numbered until no other picture is in the way.
-    std::string saveAs(std::string name, Picture& picture) {
+    std::string saveAs(std::string name, Picture& picture)
+    {
         if (name == "scenery")
             name = fs::path(split(textOf(rootOf(picture.element), "data-layout")).at(0)).stem().string() + "-" + name;
         for (int number = 1;; ++number) {
@@ -151,13 +164,18 @@ private:
 
 } // namespace
 
-Pose LayoutNode::poseIn(const LayoutNode& parent) const {
+Pose LayoutNode::poseIn(const LayoutNode& parent) const
+{
     Pose pose(parent.canvas.anchored().inverse() * canvas.anchored());
     pose.position.y = -pose.position.y;
+    // A layer turns and scales about its anchor, but is placed by its corner.
+    if (has(element, "data-panel") || has(element, "data-list"))
+        pose.position = pose.position - Point{canvas.anchor.x * canvas.box.width, canvas.anchor.y * canvas.box.height};
     return pose;
 }
 
-LayoutNode readLayout(const Library& library, Element root, const fs::path& folder) {
+LayoutNode readLayout(const Library& library, Element root, const fs::path& folder)
+{
     LayoutNode node{.element = root, .name = "root"};
     readPanel(node);
     LayoutReader(library, folder).readChildren(node, true);

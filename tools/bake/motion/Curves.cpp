@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -13,7 +14,8 @@ namespace {
 using Ease = double (*)(double);
 using std::numbers::pi;
 
-double bounce(double t) {
+double bounce(double t)
+{
     // The fall and three rebounds, each a parabola.
     const double x = 2.75 * t;
     const auto arc = [x](double middle, double top) { return (x - middle) * (x - middle) + top; };
@@ -39,9 +41,9 @@ struct Kind {
 };
 
 const std::map<std::string, Kind> kKinds = {
-    {"rotate", {Property::Rotate}},     {"move", {Property::Move, 0, 2}},   {"x", {Property::Move}},
-    {"y", {Property::Move, 1}},         {"scale", {Property::Scale, 0, 2}}, {"alpha", {Property::Tint, 3}},
-    {"color", {Property::Tint}},        {"show", {Property::Show}},
+    {"rotate", {Property::Rotate}}, {"move", {Property::Move, 0, 2}},   {"x", {Property::Move}},
+    {"y", {Property::Move, 1}},     {"scale", {Property::Scale, 0, 2}}, {"alpha", {Property::Tint, 3}},
+    {"color", {Property::Tint}},    {"show", {Property::Show}},
 };
 
 struct Key {
@@ -50,7 +52,8 @@ struct Key {
     Ease ease;
 };
 
-Sample parseValue(const std::string& track, const std::vector<std::string>& words) {
+Sample parseValue(const std::string& track, const std::vector<std::string>& words)
+{
     const Kind& kind = kKinds.at(track);
     if (words.size() != kind.count && !(track == "scale" && words.size() == 1))
         throw Error("a key of " + track + " is a time and " + (kind.count == 1 ? "one value" : "two values"));
@@ -69,7 +72,8 @@ Sample parseValue(const std::string& track, const std::vector<std::string>& word
     return sample;
 }
 
-Key parseKey(const std::string& track, std::vector<std::string> words, bool isOnlyKey, double length) {
+Key parseKey(const std::string& track, std::vector<std::string> words, bool isOnlyKey, double length)
+{
     Key key{0, {}, kEases.at(track == "show" ? "step" : "smooth")};
     if (track != "show" && !words.empty() && kEases.contains(words.back())) {
         key.ease = kEases.at(words.back());
@@ -83,7 +87,8 @@ Key parseKey(const std::string& track, std::vector<std::string> words, bool isOn
     return key;
 }
 
-Sample sampleAt(const std::vector<Key>& keys, double time) {
+Sample sampleAt(const std::vector<Key>& keys, double time)
+{
     const auto next = std::ranges::upper_bound(keys, std::max(time, 0.0) + 1e-9, {}, &Key::time);
     const Key& previous = *std::prev(next);
     Sample sample = previous.sample;
@@ -97,11 +102,13 @@ Sample sampleAt(const std::vector<Key>& keys, double time) {
 
 } // namespace
 
-double toTime(const std::string& text, double length) {
+double toTime(const std::string& text, double length)
+{
     return text.ends_with('%') ? toNumber(text.substr(0, text.size() - 1)) * length / 100 : toNumber(text);
 }
 
-Curve parseCurve(const std::string& name, const std::vector<std::string>& texts, double length) {
+Curve parseCurve(const std::string& name, const std::vector<std::string>& texts, double length)
+{
     const size_t dot = name.rfind('.');
     const std::string track = name.substr(dot + 1);
     if (dot == std::string::npos || !kKinds.contains(track))
@@ -120,7 +127,8 @@ Curve parseCurve(const std::string& name, const std::vector<std::string>& texts,
     return curve;
 }
 
-Curve played(Curve curve, double length, const Playing& playing) {
+Curve played(Curve curve, double length, const Playing& playing)
+{
     const Numbers rest = neutral(curve.property);
     curve.at = [=, inner = curve.at](double time) {
         if (time < playing.from)

@@ -12,11 +12,13 @@ namespace {
 /// Box2D's limit.
 constexpr size_t kMostCorners = 8;
 
-double inherited(Element element, const char* attribute, double fallback) {
+double inherited(Element element, const char* attribute, double fallback)
+{
     return numberOf(nearestWith(element, attribute), attribute, fallback);
 }
 
-Value fixtureOf(Element element, const char* type) {
+Value fixtureOf(Element element, const char* type)
+{
     return Value::Object{{"density", inherited(element, "data-density", 2)},
                          {"friction", inherited(element, "data-friction", 0.3)},
                          {"restitution", inherited(element, "data-restitution", 0.1)},
@@ -28,11 +30,13 @@ Value fixtureOf(Element element, const char* type) {
 }
 
 /// The loader drops the characters next to the braces and before the comma.
-std::string pointText(Point point) {
+std::string pointText(Point point)
+{
     return fmt::format("{{ {:.3f},{:.3f} }}", point.x, point.y);
 }
 
-Value polygonFixture(Element element, const std::vector<Polygon>& polygons) {
+Value polygonFixture(Element element, const std::vector<Polygon>& polygons)
+{
     if (polygons.empty())
         throw ElementError(element, "the fixture has no area, or crosses itself");
     Value fixture = fixtureOf(element, "POLYGON");
@@ -45,7 +49,8 @@ Value polygonFixture(Element element, const std::vector<Polygon>& polygons) {
     return fixture;
 }
 
-Value drawnFixture(Element shape, const Matrix& toBody) {
+Value drawnFixture(Element shape, const Matrix& toBody)
+{
     const double scale = std::sqrt(std::abs((toBody * worldOf(shape)).determinant()));
     if (is(shape, "circle")) {
         Value fixture = fixtureOf(shape, "CIRCLE");
@@ -61,7 +66,8 @@ Value drawnFixture(Element shape, const Matrix& toBody) {
 }
 
 /// The ends of each row of a picture's ink.
-Polygon edgeOf(const Image& image, const Matrix& transform) {
+Polygon edgeOf(const Image& image, const Matrix& transform)
+{
     Polygon points;
     for (double y = image.box().y; y < image.box().bottom(); ++y)
         if (const Box row = image.on({image.box().x, y, image.box().width, 1}).ink(); !row.empty())
@@ -70,7 +76,8 @@ Polygon edgeOf(const Image& image, const Matrix& transform) {
     return points;
 }
 
-Value bodyOf(const Library& library, Element body) {
+Value bodyOf(const Library& library, Element body)
+{
     std::vector<Element> shapes = treeOf(body);
     std::erase_if(shapes, [](Element shape) { return !has(shape, "data-fixture"); });
     std::optional<Picture> picture;
@@ -85,14 +92,17 @@ Value bodyOf(const Library& library, Element body) {
         fixtures.add(drawnFixture(shape, toBody));
     if (shapes.empty()) {
         const Polygon edge = edgeOf(picture->variants.at("base"), toBody * picture->canvas.frame);
-        fixtures.add(polygonFixture(body, edge.empty() ? std::vector<Polygon>() : std::vector{hullOf(edge, kMostCorners)}));
+        fixtures.add(polygonFixture(body, edge.empty() ? std::vector<Polygon>()
+                                                       : std::vector<Polygon>{hullOf(edge, kMostCorners)}));
     }
-    return Value::Object{{"anchorpoint", pointText(picture ? picture->canvas.anchor : kCentre)}, {"fixtures", fixtures}};
+    return Value::Object{{"anchorpoint", pointText(picture ? picture->canvas.anchor : kCentre)},
+                         {"fixtures", fixtures}};
 }
 
 } // namespace
 
-Value shapeList(const Library& library, Element top) {
+Value shapeList(const Library& library, Element top)
+{
     Value bodies = Value::Object();
     for (const Element element : treeOf(top))
         if (has(element, "data-body"))

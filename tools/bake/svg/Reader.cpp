@@ -3,6 +3,7 @@
 #include "core/Files.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bake {
 namespace {
@@ -16,7 +17,8 @@ const std::vector<std::string> kKnownData =
           "loop skin size label valign tag z anchor pivot rotation opacity color only "
           "resolution bone slot parent curves shapes ptm body density friction restitution fixture");
 
-void check(Element element) {
+void check(Element element)
+{
     if (is(element, "style") || is(element, "image"))
         throw ElementError(element, "this element is not supported");
     for (const pugi::xml_attribute attribute : element.attributes()) {
@@ -29,7 +31,8 @@ void check(Element element) {
     transformOf(element);
 }
 
-void unfoldStyle(Element element) {
+void unfoldStyle(Element element)
+{
     for (const std::string& declaration : split(textOf(element, "style"), ";"))
         if (const auto sides = split(declaration, ":"); sides.size() == 2 && split(sides[0]).size() == 1)
             set(element, split(sides[0])[0].c_str(), sides[1].substr(sides[1].starts_with(' ')));
@@ -37,7 +40,8 @@ void unfoldStyle(Element element) {
 }
 
 /// A part is drawn in a viewport of its own size, in which a percentage would mean something else.
-void resolvePercentages(Element rect) {
+void resolvePercentages(Element rect)
+{
     for (Element above = rect; above; above = above.parent())
         if (isResource(above))
             return;
@@ -48,7 +52,8 @@ void resolvePercentages(Element rect) {
         }
 }
 
-void prefixResources(Element element, const std::string& prefix) {
+void prefixResources(Element element, const std::string& prefix)
+{
     for (pugi::xml_attribute attribute : element.attributes())
         if (std::string value = attribute.value(); value.starts_with(kUrl))
             attribute = value.insert(kUrl.size(), prefix).c_str();
@@ -59,7 +64,8 @@ void prefixResources(Element element, const std::string& prefix) {
         set(element, "href", "#" + prefix + textOf(element, "href").erase(0, 1));
 }
 
-void collectInputs(const fs::path& path, std::vector<fs::path>& inputs) {
+void collectInputs(const fs::path& path, std::vector<fs::path>& inputs)
+{
     pugi::xml_document document;
     if (std::ranges::count(inputs, path) > 0 || !fs::is_regular_file(path))
         return;
@@ -72,7 +78,8 @@ void collectInputs(const fs::path& path, std::vector<fs::path>& inputs) {
 
 } // namespace
 
-void readSvg(const fs::path& path, const std::string& prefix, pugi::xml_document& document) {
+void readSvg(const fs::path& path, const std::string& prefix, pugi::xml_document& document)
+{
     const std::string text = readFile(path);
     // Elements are visited in order, so the lines are counted only once.
     auto placeOf = [&, counted = ptrdiff_t{0}, line = ptrdiff_t{1}](ptrdiff_t offset) mutable {
@@ -98,7 +105,8 @@ void readSvg(const fs::path& path, const std::string& prefix, pugi::xml_document
     }
 }
 
-std::vector<std::string> resourcesUsedBy(Element element) {
+std::vector<std::string> resourcesUsedBy(Element element)
+{
     std::vector<std::string> ids;
     for (const pugi::xml_attribute attribute : element.attributes())
         if (const std::string_view value = attribute.value(); value.starts_with(kUrl))
@@ -108,13 +116,15 @@ std::vector<std::string> resourcesUsedBy(Element element) {
     return ids;
 }
 
-std::vector<fs::path> svgInputsOf(const fs::path& path) {
+std::vector<fs::path> svgInputsOf(const fs::path& path)
+{
     std::vector<fs::path> inputs;
     collectInputs(path, inputs);
     return inputs;
 }
 
-Reference::Reference(const std::string& href, const fs::path& from) {
+Reference::Reference(const std::string& href, const fs::path& from)
+{
     const size_t mark = href.find('#');
     const std::string path = href.substr(0, mark);
     file = path.empty() ? from : (from.parent_path() / path).lexically_normal();
