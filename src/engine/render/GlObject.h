@@ -5,7 +5,7 @@ namespace engine {
 /// Owns one object of the GL context. When the context is lost the object is gone with it, and this reads as empty.
 class GlObject {
 public:
-    enum class Kind { Texture, Framebuffer, Renderbuffer, Buffer, Program };
+    enum class Kind { Texture, Framebuffer, Renderbuffer, Program };
 
     explicit GlObject(Kind kind) : m_kind(kind) {}
     GlObject(const GlObject&) = delete;

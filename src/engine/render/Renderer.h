@@ -73,7 +73,7 @@ public:
     void clearScissor();
 
     /// Shows what `drawContent` draws only where `drawMask` draws an alpha above `alphaThreshold`; with a threshold of
-    /// 1, wherever it draws at all. Masks nest. `drawMask` is called twice and must draw the same each time.
+    /// 1, wherever it draws at all. Masks nest. `drawMask` may be called twice and must draw the same each time.
     void drawMasked(const std::function<void()>& drawMask, float alphaThreshold,
                     const std::function<void()>& drawContent);
 

@@ -1,0 +1,181 @@
+#include "engine/render/Device.h"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr const char* kPlainSource = R"(
+varying vec4 v_fragmentColor;
+void main() { gl_FragColor = v_fragmentColor; })";
+
+constexpr const char* kTexturedSource = R"(
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor; })";
+
+constexpr const char* kAlphaTestedSource = R"(
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform float u_threshold;
+void main()
+{
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor;
+    if (gl_FragColor.a <= u_threshold)
+        discard;
+})";
+
+// In the order of the enumerations.
+constexpr std::array<GLenum, 10> kFactors{GL_ZERO,      GL_ONE,
+                                          GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                          GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                          GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+                                          GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+constexpr std::array<GLenum, 3> kEquations{GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT};
+constexpr std::array<GLenum, 3> kStencilOperations{GL_KEEP, GL_INCR, GL_DECR};
+
+// A software rasteriser compiles each new combination of states, which only a large batch repays.
+constexpr float kLargeBatch = 128.f * 128.f;
+
+template <std::size_t N, class Enum>
+GLenum toGl(const std::array<GLenum, N>& table, Enum value)
+{
+    return table[static_cast<std::size_t>(value)];
+}
+
+int whole(float pixels)
+{
+    constexpr float kFarOff = 1e6f;
+    return static_cast<int>(std::fmin(std::fmax(pixels, -kFarOff), kFarOff));
+}
+
+void setEnabled(GLenum capability, bool enabled)
+{
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void applyBlending(const Material& material, bool opaque)
+{
+    const bool replaces = material.blend == kBlendReplace || (opaque && material.blend == kBlendNormal);
+    setEnabled(GL_BLEND, !replaces || material.equation != BlendEquation::Add);
+    glBlendFunc(toGl(kFactors, material.blend.source), toGl(kFactors, material.blend.destination));
+    glBlendEquation(toGl(kEquations, material.equation));
+}
+
+void pointAt(const Vertex& first)
+{
+    glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glVertexAttribPointer(kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
+    for (const GLuint attribute : {kPositionAttribute, kColorAttribute, kTexCoordAttribute})
+        glEnableVertexAttribArray(attribute);
+}
+
+void unlockWholeBuffer()
+{
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+} // namespace
+
+Renderer::Device::Device()
+    : m_plain(make<Shader>(kPlainSource)), m_textured(make<Shader>(kTexturedSource)),
+      m_alphaTested(make<Shader>(kAlphaTestedSource)), m_white(make<Texture>(Image(1, 1, Color4::from(kWhite))))
+{
+    for (std::size_t quad = 0; quad < Batch::kMaxQuads; ++quad) {
+        for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
+            m_indices.push_back(static_cast<std::uint16_t>(4 * quad + corner));
+    }
+}
+
+void Renderer::Device::bind(const Surface& surface)
+{
+    if (provideContext)
+        std::exchange(provideContext, nullptr)();
+    if (surface.target)
+        surface.target->bind(surface.maskDepth > 0 || surface.pass != Surface::Pass::Color);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Rect& box = surface.pixels;
+    glViewport(whole(box.x), whole(box.y), whole(box.width), whole(box.height));
+}
+
+void Renderer::Device::clearColor(const Surface& surface, Color4 color)
+{
+    bind(surface);
+    unlockWholeBuffer();
+    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::Device::clearStencil(const Surface& surface)
+{
+    bind(surface);
+    unlockWholeBuffer();
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::Device::draw(const Surface& surface, const Batch& batch)
+{
+    bind(surface);
+    const Material& material = batch.material;
+    Shader& shader = shaderFor(surface, material);
+    const Rect& view = surface.view;
+    shader.setUniform("u_view", {view.center().x, view.center().y, 2.f / view.width, 2.f / view.height});
+    if (!shader.use())
+        return;
+
+    if (material.shader) {
+        glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+        (shader.mask() ? *shader.mask() : *m_white).bind(true);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    const bool large = batch.filledPixels > kLargeBatch;
+    (material.texture ? *material.texture : *m_white).bind(!(large && batch.pixelExact));
+    applyBlending(material, large && batch.opaque);
+    applyClipping(surface);
+    pointAt(batch.quads.front().front());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads.size()), GL_UNSIGNED_SHORT, m_indices.data());
+}
+
+Image Renderer::Device::read(const Surface& surface)
+{
+    bind(surface);
+    const Rect& box = surface.pixels;
+    Image image(whole(box.width), whole(box.height));
+    glReadPixels(whole(box.x), whole(box.y), image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().data());
+    return image;
+}
+
+Shader& Renderer::Device::shaderFor(const Surface& surface, const Material& material)
+{
+    if (surface.pass == Surface::Pass::Color)
+        return material.shader ? *material.shader : material.texture ? *m_textured : *m_plain;
+    if (surface.alphaThreshold >= 1.f)
+        return *m_plain;
+    m_alphaTested->setUniform("u_threshold", {surface.alphaThreshold});
+    return *m_alphaTested;
+}
+
+void Renderer::Device::applyClipping(const Surface& surface)
+{
+    setEnabled(GL_SCISSOR_TEST, surface.scissor.has_value());
+    if (surface.scissor) {
+        const Rect box = surface.scissor->moved(surface.pixels.origin());
+        glScissor(whole(box.x), whole(box.y), std::max(whole(box.width), 0), std::max(whole(box.height), 0));
+    }
+
+    const bool color = surface.pass == Surface::Pass::Color;
+    glColorMask(color, color, color, color);
+    setEnabled(GL_STENCIL_TEST, !color || surface.maskDepth > 0);
+    glStencilFunc(GL_EQUAL, surface.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, toGl(kStencilOperations, surface.pass));
+}
+
+} // namespace engine

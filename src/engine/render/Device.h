@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+
+#include <vector>
+
+// The renderer's inside: Renderer.cpp decides what to draw, Device.cpp tells GL.
+namespace engine {
+
+constexpr unsigned kPositionAttribute = 0;
+constexpr unsigned kColorAttribute = 1;
+constexpr unsigned kTexCoordAttribute = 2;
+constexpr int kMaskUnit = 1;
+
+/// The window or a target, and the clipping that is in force on it.
+struct Renderer::Surface {
+    /// A stencil value counts the masks that contain its pixel.
+    enum class Pass { Color, AddMask, RemoveMask };
+
+    Ref<RenderTarget> target; ///< Null for the window.
+    Rect pixels;              ///< Its place in the framebuffer.
+    Rect view;                ///< The part of the world that it shows.
+    std::optional<Rect> scissor;
+    Pass pass = Pass::Color;
+    int maskDepth = 0;
+    float alphaThreshold = 1.f;
+
+    float scale() const { return pixels.width / view.width; }
+};
+
+/// Quads of one material that wait for their draw call.
+struct Renderer::Batch {
+    static constexpr std::size_t kMaxQuads = 4096;
+
+    std::vector<Quad> quads;
+    Material material;
+    Ref<Texture> keptTexture;
+    float filledPixels = 0.f;
+    bool opaque = true;      ///< Nothing shows through any quad.
+    bool pixelExact = true; ///< Every texture pixel falls on one screen pixel.
+};
+
+/// Keeps no record of GL's state, so there is none to lose with the context.
+class Renderer::Device {
+public:
+    Device();
+
+    std::function<void()> provideContext;
+
+    void bind(const Surface& surface);
+    void clearColor(const Surface& surface, Color4 color);
+    void clearStencil(const Surface& surface);
+    void draw(const Surface& surface, const Batch& batch);
+    Image read(const Surface& surface);
+
+private:
+    Shader& shaderFor(const Surface& surface, const Material& material);
+    static void applyClipping(const Surface& surface);
+
+    Ref<Shader> m_plain;
+    Ref<Shader> m_textured;
+    Ref<Shader> m_alphaTested;
+    Ref<Texture> m_white;
+    std::vector<std::uint16_t> m_indices;
+};
+
+} // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/render/Image.h"
+
+#include "engine/render/SdlSurface.h"
+#include "engine/storage/Files.h"
+#include "engine/system/Log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+constexpr int kJpegQuality = 90;
+constexpr std::size_t kRoomForHeaders = 4096;
+
+void startCodecs()
+{
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+SdlSurface decode(const std::string& bytes)
+{
+    startCodecs();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source)
+        return nullptr;
+    SdlSurface surface(IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : IMG_LoadPNG_RW(source));
+    SDL_RWclose(source);
+    return surface;
+}
+
+// Into memory, because the encoders do not report a failed write. Empty on failure.
+std::string encode(Image image, bool asJpeg, bool withAlpha)
+{
+    startCodecs();
+    SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels().data(), image.width(), image.height(), 32,
+                                                          image.width() * sizeof(Color4), SDL_PIXELFORMAT_RGBA32));
+    if (surface && (asJpeg || !withAlpha))
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!surface || image.empty())
+        return {};
+
+    std::string bytes(2 * image.pixels().size_bytes() + kRoomForHeaders, '\0');
+    SDL_RWops* sink = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const int status =
+        asJpeg ? IMG_SaveJPG_RW(surface.get(), sink, 0, kJpegQuality) : IMG_SavePNG_RW(surface.get(), sink, 0);
+    bytes.resize(status == 0 ? SDL_RWtell(sink) : 0);
+    SDL_RWclose(sink);
+    return bytes;
+}
+
+std::uint8_t scaled(std::uint8_t channel, std::uint8_t alpha)
+{
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+} // namespace
+
+std::optional<Image> toImage(SdlSurface surface)
+{
+    if (!surface)
+        return std::nullopt;
+    if (surface->w > Image::kMaxSide || surface->h > Image::kMaxSide) {
+        SDL_SetError("it is too large");
+        return std::nullopt;
+    }
+    if (surface->format->palette || SDL_HasColorKey(surface.get()))
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+
+    Image image(surface->w, surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels().data(), surface->w * sizeof(Color4)) != 0)
+        return std::nullopt;
+    if (surface->format->Amask)
+        image.premultiply();
+    return image;
+}
+
+Image::Image(int width, int height, Color4 fill)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
+      m_pixels(static_cast<std::size_t>(m_width) * m_height, fill)
+{}
+
+std::optional<Image> Image::load(std::string_view path)
+{
+    const std::optional<std::string> bytes = files::read(path);
+    if (!bytes)
+        return std::nullopt;
+    std::optional<Image> image = toImage(decode(*bytes));
+    if (!image)
+        log::error("{}: not a usable picture: {}", path, SDL_GetError());
+    return image;
+}
+
+bool Image::save(const std::string& path, bool withAlpha) const
+{
+    const std::string bytes = encode(*this, path.ends_with(".jpg") || path.ends_with(".jpeg"), withAlpha);
+    if (!bytes.empty()) {
+        std::ofstream file(path, std::ios::binary);
+        if (file << bytes << std::flush)
+            return true;
+    }
+    log::error("{}: cannot write the picture", path);
+    return false;
+}
+
+void Image::flipRows()
+{
+    for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom)
+        std::ranges::swap_ranges(pixels().subspan(top * m_width, m_width), pixels().subspan(bottom * m_width, m_width));
+}
+
+void Image::premultiply()
+{
+    for (Color4& pixel : m_pixels) {
+        if (pixel.a == 0)
+            pixel = {0, 0, 0, 0};
+        else if (pixel.a != 255)
+            pixel = {scaled(pixel.r, pixel.a), scaled(pixel.g, pixel.a), scaled(pixel.b, pixel.a), pixel.a};
+    }
+}
+
+} // namespace engine
