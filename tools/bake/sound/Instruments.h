@@ -11,6 +11,8 @@ struct Instrument {
     int number = 0;
     /// A drum has no pitch, and its notes are all written "c".
     bool isDrum = false;
+    /// Overtones above this many hertz are softened: some are shrill close to a small ear.
+    int cutoff = 7000;
 };
 
 /// Null if there is none of that name.

@@ -8,10 +8,10 @@ namespace bake::sound {
 namespace {
 
 // Decibels
-constexpr float kSpeechLoudness = -14;
+constexpr float kSpeechLoudness = -14.5f;
 constexpr float kEffectLoudness = -19;
 constexpr float kLoopLoudness = -22;
-constexpr float kMusicLoudness = -22;
+constexpr float kMusicLoudness = -23.5f;
 constexpr float kAmbienceLoudness = -29;
 constexpr float kPeakCeiling = -3.8f; // Leaves room for the encoder's overshoot.
 constexpr float kSilence = -80;
@@ -23,7 +23,7 @@ constexpr float kFadeOut = 0.02f;
 constexpr float kBedOverlap = 0.03f;
 constexpr float kLongestCutFade = 0.25f;
 
-constexpr float kCalmPace = 0.9f;
+constexpr float kCalmPace = 0.97f;
 constexpr float kFastestPace = 1.3f;
 
 Samples speakInTime(const Layer& layer, const Studio& studio)

@@ -17,6 +17,9 @@ constexpr float kRingSeconds = 2;
 /// Sox clips between its effects, so it is given sound with this peak.
 constexpr float kHeadroom = -12;
 constexpr float kSpeechFloor = 42;
+/// Brightens the voice for small loudspeakers, evens it out, and flattens the pop with which it begins some words.
+constexpr const char* kVoicePolish =
+    "gain -6 highpass 100 equalizer 2500 1q 3 compand 0.0005,0.06 4:-70,-68,-36,-31,-21,-22,0,-21 0 -90 0.003";
 
 const std::string kMono = fmt::format("-r {} -c 1", kSampleRate);
 
@@ -66,7 +69,8 @@ Samples Studio::play(const Instrument& instrument, const std::string& notes, con
                                            "-o synth.dynamic-sample-loading=1 -o player.reset-synth=0 "
                                            "-C 0 -r {} -O float -T raw -F notes.f32 notes.mid",
                                            kSampleRate)));
-    return sox(fmt::format("-r {} -c 2 notes.f32", kSampleRate), "remix - highpass 50");
+    return sox(fmt::format("-r {} -c 2 notes.f32", kSampleRate),
+               fmt::format("remix - highpass 50 lowpass {}", instrument.cutoff));
 }
 
 Samples Studio::speak(const std::string& sentence, float pace) const
@@ -76,7 +80,7 @@ Samples Studio::speak(const std::string& sentence, float pace) const
         "(begin (voice_cmu_us_slt_arctic_hts) (set! hts_engine_params (cons '(\"-r\" {:.3f}) hts_engine_params)))",
         pace);
     runProgram(m_folder, {"text2wave", "-eval", voice, "sentence.txt", "-o", "speech.wav"});
-    Samples speech = sox("speech.wav", "gain -6 highpass 90");
+    Samples speech = sox("speech.wav", kVoicePolish);
     trimStart(speech, kSpeechFloor);
     trimEnd(speech, kSpeechFloor);
     return speech;
