@@ -28,6 +28,8 @@ struct ScrollAxis {
     /// The edge where items start: the left, or the top.
     constexpr float leading(const engine::Rect& rect) const { return horizontal ? rect.x : rect.top(); }
     constexpr float trailing(const engine::Rect& rect) const { return horizontal ? rect.right() : rect.y; }
+    /// How much further along the items the coordinate `to` lies than `from`.
+    constexpr float distance(float from, float to) const { return (from - to) * forward(); }
     /// The coordinate that lies `distance` further along the items than `from`.
     constexpr float further(float from, float distance) const { return from - forward() * distance; }
 };
