@@ -24,6 +24,15 @@ std::string nameOf(Element element)
     return name.empty() ? textOf(element, kName) : name;
 }
 
+/// Whether a former <use> would look any different from the picture that it included.
+bool needsOwnPicture(Element use)
+{
+    const auto addsArt = [](Element child) { return isArt(child) && !has(child, kCopy) && !markOf(child); };
+    return std::ranges::any_of(childrenOf(use), addsArt) ||
+           std::ranges::any_of(std::array{"data-file", "data-canvas", "data-at", "data-scale", kAltered},
+                               [&](const char* attribute) { return has(use, attribute); });
+}
+
 class LayoutReader {
 public:
     LayoutReader(const Library& library, fs::path folder) : m_library(library), m_folder(std::move(folder)) {}
@@ -94,9 +103,7 @@ private:
         if (has(element, "data-picture")) {
             node.file = picturePath(element, textOf(element, "data-picture"));
             node.canvas = canvasOf(element, kCentre);
-        } else if (has(included, "data-file") &&
-                   std::ranges::none_of(std::array{"data-file", "data-canvas", "data-at", "data-scale", kAltered},
-                                        [&](const char* own) { return has(element, own); })) {
+        } else if (has(included, "data-file") && !needsOwnPicture(element)) {
             share(node, included);
         } else {
             Picture picture(m_library, element);
