@@ -1,7 +1,10 @@
 #include "app/Game.h"
 
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "utils/Product.h"
+#include "utils/ZQBridge.h"
 
 using namespace engine;
 
@@ -11,7 +14,10 @@ class EmptyGame : public Application {
 public:
     bool applicationDidFinishLaunching() override
     {
-        director().replaceScene(Scene::create());
+        Label* title = Label::create(product::kName, {}, 120.f);
+        title->setPosition(director().getWinSize().center());
+        director().replaceScene(Scene::createWith(title));
+        ZQBridge::callaction_void(HostAction::SplashFinished);
         return true;
     }
 

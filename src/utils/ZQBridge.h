@@ -21,14 +21,15 @@ private:
     std::shared_ptr<Handler> m_handler;
 };
 
-/// The one channel between the game and its host. Part of ZQUtils.
-class ZQBridge {
+/// The one channel between the game and its host. Part of ZQUtils, and open to native code beside a Java host.
+class [[gnu::visibility("default")]] ZQBridge
+{
 public:
     /// A callback with this tag, whatever its action, frees the textures that nothing uses.
     static constexpr int kLowMemoryTag = 15;
 
     /// The host must outlive its use. Without one, requests go nowhere and answers are empty.
-    static void setHost(Host* host);
+    static void setHost(Host * host);
 
     static void callaction_void(HostAction action, std::string_view argument = {});
     static std::string callaction_retstr(HostAction action, std::string_view argument = {});

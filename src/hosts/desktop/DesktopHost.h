@@ -1,0 +1,33 @@
+#pragma once
+
+#include "hosts/desktop/Notice.h"
+#include "utils/Host.h"
+
+#include <optional>
+
+/// Answers the game's requests on a desktop. It shows no advertising and makes no network connection.
+class DesktopHost : public Host {
+public:
+    DesktopHost() = default;
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+    /// Removes its temporary folder.
+    ~DesktopHost() override;
+
+    void perform(HostAction action, std::string_view argument) override;
+    void performWithCallback(HostAction action, int tag, std::string_view argument) override;
+    std::string answer(HostAction action, std::string_view argument) override;
+
+    bool isShowingSplash() const { return m_isShowingSplash; }
+
+    /// What the last request wants shown to a grown-up, once.
+    std::optional<Notice> takeNotice();
+
+private:
+    std::string albumFolder(std::string_view name);
+    std::string temporaryFolder();
+
+    bool m_isShowingSplash = true;
+    std::optional<Notice> m_notice;
+    std::string m_temporaryFolder;
+};

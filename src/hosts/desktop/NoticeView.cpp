@@ -1,0 +1,119 @@
+#include "hosts/desktop/NoticeView.h"
+
+#include "engine/memory/Shared.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/system/Clock.h"
+#include "hosts/desktop/Letterbox.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Rect kPanel{251, 144, 860, 480};
+constexpr Rect kTitleBox{301, 524, 760, 70};
+constexpr Rect kTextBox{301, 284, 760, 230};
+constexpr Rect kCloseBesideHold{811, 184, 250, 84};
+constexpr Rect kCloseAlone{556, 184, 250, 84};
+constexpr Rect kHoldBar{331, 194, 420, 8};
+constexpr float kCornerRadius = 32.f;
+
+constexpr float kTitleSize = 44.f;
+constexpr float kTextSize = 26.f;
+
+constexpr Color4 kVeil{0, 0, 0, 150};
+constexpr Color3 kPaper{255, 248, 231};
+constexpr Color3 kInk{84, 56, 40};
+constexpr Color3 kSand{236, 220, 188};
+constexpr Color3 kLeaf{62, 142, 74};
+
+/// White and premultiplied, with soft edges.
+Image roundedRectangle(Size size)
+{
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+    const float radius = std::min(kCornerRadius, size.height / 2);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Vec2 pixel{x + 0.5f, y + 0.5f};
+            const Vec2 core{std::clamp(pixel.x, radius, size.width - radius),
+                            std::clamp(pixel.y, radius, size.height - radius)};
+            const std::uint8_t cover = toChannel(255.f * (radius + 0.5f - distance(pixel, core)));
+            image.at(x, y) = {cover, cover, cover, cover};
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+NoticeView::NoticeView(Notice notice) : m_notice(std::move(notice))
+{
+    addChild(ColorLayer::create(kVeil, kGameSize));
+    addPlate(kPanel, kPaper);
+    addText(m_notice.title, kTitleBox, kTitleSize, kInk);
+    addText(m_notice.text, kTextBox, kTextSize, kInk);
+    addPlate(closeButton(), kLeaf);
+    addText("Back to the game", closeButton(), kTextSize, kWhite);
+    if (!asks())
+        return;
+    addPlate(kHoldButton, kSand);
+    addText("To open, hold here for three seconds", kHoldButton, kTextSize - 2, kInk);
+    m_holdBar = addPlate(kHoldBar, kLeaf);
+    follow();
+}
+
+void NoticeView::press(Vec2 location)
+{
+    if (asks() && kHoldButton.contains(location))
+        m_heldSince = shared<Clock>().milliseconds();
+    else if (closeButton().contains(location))
+        dismiss();
+}
+
+void NoticeView::drag(Vec2 location)
+{
+    if (!kHoldButton.contains(location))
+        release();
+}
+
+void NoticeView::release()
+{
+    m_heldSince.reset();
+}
+
+void NoticeView::follow()
+{
+    const std::int64_t held = m_heldSince ? shared<Clock>().milliseconds() - *m_heldSince : 0;
+    if (m_holdBar)
+        m_holdBar->setScaleX(std::min(static_cast<float>(held) / kHoldMilliseconds, 1.f));
+    if (held >= kHoldMilliseconds && m_outcome == Outcome::Pending)
+        m_outcome = Outcome::Confirmed;
+}
+
+Rect NoticeView::closeButton() const
+{
+    return asks() ? kCloseBesideHold : kCloseAlone;
+}
+
+Node* NoticeView::addPlate(const Rect& box, Color3 color)
+{
+    Sprite* plate = Sprite::createWithTexture(make<Texture>(roundedRectangle(box.size())));
+    plate->setAnchorPoint({});
+    plate->setPosition(box.origin());
+    plate->setColor(color);
+    addChild(plate);
+    return plate;
+}
+
+void NoticeView::addText(std::string_view text, const Rect& box, float fontSize, Color3 color)
+{
+    Label* label = Label::create(text, {}, fontSize);
+    label->setBox(box.size());
+    label->setAlign(TextAlign::Center);
+    label->setVerticalAlign(VerticalAlign::Center);
+    label->setPosition(box.center());
+    label->setColor(color);
+    addChild(label);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "hosts/desktop/Notice.h"
+
+#include <cstdint>
+#include <optional>
+
+/// Shows a notice over the game. A link is confirmed by holding a button for as long as its text says, which a child
+/// who cannot read does not do by tapping about. The window feeds it the finger, in world coordinates.
+class NoticeView : public engine::Node {
+public:
+    enum class Outcome { Pending, Dismissed, Confirmed };
+
+    static constexpr std::int64_t kHoldMilliseconds = 3000;
+    static constexpr engine::Rect kHoldButton{301, 184, 480, 84};
+
+    explicit NoticeView(Notice notice);
+
+    const Notice& notice() const { return m_notice; }
+    Outcome outcome() const { return m_outcome; }
+
+    void press(engine::Vec2 location);
+    void drag(engine::Vec2 location);
+    void release();
+    void dismiss() { m_outcome = Outcome::Dismissed; }
+
+    /// Follows a hold by the clock; call it for every frame.
+    void follow();
+
+private:
+    bool asks() const { return !m_notice.link.empty(); }
+    engine::Rect closeButton() const;
+    engine::Node* addPlate(const engine::Rect& box, engine::Color3 color);
+    void addText(std::string_view text, const engine::Rect& box, float fontSize, engine::Color3 color);
+
+    Notice m_notice;
+    Outcome m_outcome = Outcome::Pending;
+    std::optional<std::int64_t> m_heldSince;
+    engine::Node* m_holdBar = nullptr; ///< A child; null when nothing is asked.
+};

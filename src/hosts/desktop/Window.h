@@ -1,0 +1,35 @@
+#pragma once
+
+#include "hosts/desktop/Letterbox.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+/// The game's window with its GL context, which is current for as long as this lives.
+class Window {
+public:
+    explicit Window(bool fullscreen);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Why there is no window; empty when there is one.
+    const std::string& failure() const { return m_failure; }
+
+    Letterbox letterbox() const;
+    /// A mouse position as shares of the window's width and height, which is how touches come.
+    engine::Vec2 toShares(int x, int y) const;
+
+    /// Shows what has been drawn.
+    void present();
+
+private:
+    std::string open(bool fullscreen);
+    void setIcon();
+
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> m_window{nullptr, SDL_DestroyWindow};
+    SDL_GLContext m_context = nullptr;
+    std::string m_failure;
+};

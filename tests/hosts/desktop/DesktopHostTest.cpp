@@ -1,0 +1,131 @@
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/Letterbox.h"
+#include "hosts/desktop/Links.h"
+#include "hosts/desktop/NoticeView.h"
+#include "support/FileTest.h"
+#include "utils/ZQUtils.h"
+
+using namespace engine;
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class DesktopHostTest : public FileTest {
+protected:
+    DesktopHostTest()
+    {
+        setenv("HOME", root.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+        ZQUtils::setHost(&host);
+    }
+
+    DesktopHost host;
+};
+
+} // namespace
+
+TEST_F(DesktopHostTest, OffersOnlySafeLinksThatAreSet)
+{
+    const std::tuple<int, const char*, const char*> cases[]{
+        {1, "https://example.org/a?b=1", "https://example.org/a?b=1"},
+        {1, "", ""},
+        {1, "http://example.org", ""},
+        {1, "file:///etc/passwd", ""},
+        {1, "--help", ""},
+        {1, "https://example.org/ a\nb", ""},
+        {2, "help@example.org|V1 & é?", "mailto:help@example.org?subject=V1%20%26%20%C3%A9%3F&body="},
+        {2, "|Feedback", ""},
+        {2, "|Hi|a\nb|/tmp/p.jpg", "mailto:?subject=Hi&body=a%0Ab"},
+        {8, "|/tmp/p.jpg|", ""},
+        {23, ",Rate it, please,https://example.org/a,b,0", "https://example.org/a,b"},
+        {23, ",Rate it, please,,0", ""},
+    };
+    for (const auto& [action, argument, link] : cases) {
+        ZQUtils::callaction_void(HostAction{action}, argument);
+        const auto notice = host.takeNotice();
+        ASSERT_TRUE(notice) << argument;
+        EXPECT_EQ(notice->link, link);
+        EXPECT_EQ(notice->title == "Nothing to open", notice->link.empty());
+    }
+    EXPECT_FALSE(links::open("file:///etc/passwd"));
+}
+
+TEST_F(DesktopHostTest, NeverInterruptsUnasked)
+{
+    ZQUtils::checkRatingOnStartup({}, "Rate it", "https://example.org", false);
+    ZQUtils::showMoreGameDialog("key", "https://example.org");
+    EXPECT_FALSE(host.takeNotice());
+    EXPECT_FALSE(ZQUtils::isMoreGameEnabled() || ZQUtils::isAdsReallyVisible() || ZQUtils::isSmallScreen());
+
+    ZQUtils::showForParentDialog("one", "two");
+    EXPECT_THAT(host.takeNotice(), Optional(Field(&Notice::text, "one\ntwo")));
+}
+
+TEST_F(DesktopHostTest, RemovesItsSplashAndGrantsTheExit)
+{
+    EXPECT_TRUE(host.isShowingSplash());
+    ZQUtils::callaction_void(HostAction::SplashFinished);
+    EXPECT_FALSE(host.isShowingSplash());
+    ZQUtils::callaction_void(HostAction::Exit);
+    EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(DesktopHostTest, AnswersWithFoldersThatExist)
+{
+    const auto album = [](std::string_view name) {
+        const std::string folder = ZQUtils::callaction_retstr(HostAction::AlbumFolder, name);
+        return fs::is_directory(folder) ? folder : "missing";
+    };
+    EXPECT_EQ(album("Zoo"), root / "Pictures/Zoo");
+    write(root / ".config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"\n");
+    EXPECT_EQ(album("../Zoo"), root / "Meine Bilder/Vandrelo");
+    write(root / "Meine Bilder/Zoo", "a file in the way");
+    EXPECT_EQ(album("Zoo"), data / "Zoo");
+
+    EXPECT_THAT(ZQUtils::getTemporaryFolderPath(), EndsWith("/"));
+    EXPECT_TRUE(fs::is_directory(ZQUtils::getTemporaryFolderPath()));
+
+    for (const char* name : {"zoo/b.png", "zoo/a.png", "zoo/a.json"})
+        writeAsset(name, "");
+    Texts files;
+    ZQUtils::getFolderFiles("zoo", files, ".png", ZQFileOrder::AsFound);
+    EXPECT_THAT(files, ElementsAre("zoo/a.png", "zoo/b.png"));
+}
+
+TEST_F(DesktopHostTest, OnlyAnUnbrokenHoldConfirmsALink)
+{
+    using enum NoticeView::Outcome;
+    const auto view = make<NoticeView>(Notice{"Title", "Text", "https://example.org"});
+    const auto outcomeAfter = [&](int milliseconds) {
+        pass(milliseconds);
+        view->follow();
+        return view->outcome();
+    };
+    const Vec2 button = NoticeView::kHoldButton.center();
+
+    view->press(button);
+    EXPECT_EQ(outcomeAfter(2999), Pending);
+    view->release();
+    EXPECT_EQ(outcomeAfter(5000), Pending);
+    view->press(button);
+    view->drag({0, 0});
+    EXPECT_EQ(outcomeAfter(5000), Pending);
+    view->press(button);
+    EXPECT_EQ(outcomeAfter(3000), Confirmed);
+}
+
+TEST(LetterboxTest, TheGameSeesItsWholeDesignAndTouchesLandRight)
+{
+    for (const Size window : {Size{1363, 768}, Size{800, 800}, Size{2561, 700}, Size{333, 187}}) {
+        const Letterbox box(window);
+        const Rect surface = box.surface();
+        const Viewport viewport{.frameSize = surface.size()};
+        EXPECT_NEAR(viewport.visibleRect().width, 1363, 0.01);
+        EXPECT_NEAR(viewport.visibleRect().height, 768, 0.01);
+        EXPECT_NEAR(std::min(window.width - surface.width, window.height - surface.height), 0, 0.01);
+
+        const Vec2 pixel = surface.origin() + Vec2{100, 700} * viewport.scale();
+        EXPECT_LT(distance(box.toWorld({pixel.x / window.width, 1 - pixel.y / window.height}), {100, 700}), 0.01f);
+    }
+}
