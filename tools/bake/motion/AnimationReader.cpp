@@ -22,7 +22,8 @@ struct Definition {
     bool isAnimation;
 };
 
-std::string substituted(std::string text, const Arguments& arguments) {
+std::string substituted(std::string text, const Arguments& arguments)
+{
     // Backwards, so that "$bone2" is tried before "$bone".
     for (const auto& [name, value] : arguments | std::views::reverse)
         for (size_t at = 0; (at = text.find("$" + name, at)) != std::string::npos; at += value.size())
@@ -30,13 +31,15 @@ std::string substituted(std::string text, const Arguments& arguments) {
     return text;
 }
 
-std::pair<std::string, std::string> nameAndValue(const std::string& word) {
+std::pair<std::string, std::string> nameAndValue(const std::string& word)
+{
     const size_t equals = word.find('=');
     return {word.substr(0, equals), equals == std::string::npos ? "" : word.substr(equals + 1)};
 }
 
 /// Gives the words after a motion's name to its parameters; the options are left beside them.
-Arguments bind(const Definition& motion, const std::vector<std::string>& words) {
+Arguments bind(const Definition& motion, const std::vector<std::string>& words)
+{
     Arguments arguments{{"times", "1"}, {"from", "0"}, {"to", "100%"}, {"for", "0"}, {"lag", "0"}, {"amount", "1"}};
     const auto parameters = split(motion.body["takes"].as<std::string>(""));
     for (const std::string& parameter : parameters)
@@ -54,19 +57,22 @@ Arguments bind(const Definition& motion, const std::vector<std::string>& words) 
     return arguments;
 }
 
-Playing playingOf(const Arguments& options, double length) {
+Playing playingOf(const Arguments& options, double length)
+{
     const double from = toTime(options.at("from"), length);
     const double span = toTime(options.at("for"), length);
-    const Playing playing{from, span > 0 ? from + span : toTime(options.at("to"), length), toNumber(options.at("times")),
-                          toNumber(options.at("lag")), toNumber(options.at("amount"))};
+    Playing playing{from, span > 0 ? from + span : toTime(options.at("to"), length), toNumber(options.at("times")),
+                    toNumber(options.at("lag")), toNumber(options.at("amount"))};
     if (playing.times <= 0 || playing.to <= playing.from)
         throw Error("the motion has no time to play in");
+    playing.endsEarly = playing.to < length - 1e-6;
     return playing;
 }
 
 class AnimationReader {
 public:
-    explicit AnimationReader(std::vector<fs::path> files) : m_files(std::move(files)) {
+    explicit AnimationReader(std::vector<fs::path> files) : m_files(std::move(files))
+    {
         for (size_t file = 0; file < m_files.size(); ++file) {
             const YAML::Node root = readYaml(m_files[file]);
             m_complete = root["complete"].as<bool>(true);
@@ -75,7 +81,8 @@ public:
         }
     }
 
-    std::vector<Animation> read() {
+    std::vector<Animation> read()
+    {
         std::vector<Animation> animations;
         for (const Definition& definition : m_definitions) {
             if (!definition.isAnimation || definition.file + 1 != m_files.size())
@@ -89,12 +96,14 @@ public:
     }
 
 private:
-    void addSection(const YAML::Node& key, const YAML::Node& section, size_t file) {
+    void addSection(const YAML::Node& key, const YAML::Node& section, size_t file)
+    {
         const std::string& name = key.Scalar();
         if (name == "include" || name == "complete")
             return;
         if ((name != "animations" && name != "motions") || !section.IsMap())
-            throw Error(placeOf(m_files[file], key) + ": expected include, complete, or a map of animations or motions");
+            throw Error(placeOf(m_files[file], key) +
+                        ": expected include, complete, or a map of animations or motions");
         for (const auto& entry : section) {
             YAML::Node body(YAML::NodeType::Map);
             if (entry.second.IsMap())
@@ -106,7 +115,8 @@ private:
     }
 
     /// The nearest definition that `user` can see, passing over those that it is itself part of.
-    const Definition* find(const std::string& name, const Definition& user) const {
+    const Definition* find(const std::string& name, const Definition& user) const
+    {
         for (const Definition& definition : m_definitions | std::views::reverse)
             if (definition.name == name && definition.file <= user.file && std::ranges::count(m_open, &definition) == 0)
                 return &definition;
@@ -114,7 +124,8 @@ private:
     }
 
     /// As stated; for an animation otherwise as long as its last key in seconds, and as the animations that it plays.
-    std::optional<double> lengthOf(const Definition& definition) {
+    std::optional<double> lengthOf(const Definition& definition)
+    {
         if (const double stated = definition.body["length"].as<double>(0); stated > 0 || !definition.isAnimation)
             return stated > 0 ? std::optional(stated) : std::nullopt;
         double length = 0;
@@ -133,7 +144,8 @@ private:
 
     using LineReader = std::function<void(const std::string&, const std::vector<std::string>&, const std::string&)>;
 
-    void forEachLine(const Definition& definition, const Arguments& arguments, const LineReader& readLine) {
+    void forEachLine(const Definition& definition, const Arguments& arguments, const LineReader& readLine)
+    {
         m_open.push_back(&definition);
         for (const auto& line : definition.body) {
             const std::string name = substituted(line.first.Scalar(), arguments);
@@ -152,7 +164,8 @@ private:
         m_open.pop_back();
     }
 
-    std::vector<Curve> curvesOf(const Definition& definition, const Arguments& arguments, double length) {
+    std::vector<Curve> curvesOf(const Definition& definition, const Arguments& arguments, double length)
+    {
         std::vector<Curve> curves;
         forEachLine(definition, arguments, [&](const auto& name, const auto& items, const auto& place) {
             const size_t first = curves.size();
@@ -173,13 +186,15 @@ private:
         return curves;
     }
 
-    static Curve eventOf(const std::vector<std::string>& words, double length) {
+    static Curve eventOf(const std::vector<std::string>& words, double length)
+    {
         if (words.size() != 2)
             throw Error("an event is a time and a name");
         return {words[1], Property::Event, {}, {toTime(words[0], length)}};
     }
 
-    void play(const std::vector<std::string>& words, const Definition& user, double length, std::vector<Curve>& curves) {
+    void play(const std::vector<std::string>& words, const Definition& user, double length, std::vector<Curve>& curves)
+    {
         const Definition* motion = find(words.at(0), user);
         if (!motion)
             throw Error("there is no motion \"" + words[0] + "\"");
@@ -197,7 +212,8 @@ private:
     bool m_complete = true;
 };
 
-void collectInputs(const fs::path& file, std::vector<fs::path>& seen, std::vector<fs::path>& inputs) {
+void collectInputs(const fs::path& file, std::vector<fs::path>& seen, std::vector<fs::path>& inputs)
+{
     if (std::ranges::count(seen, file) > 0)
         return;
     seen.push_back(file);
@@ -209,7 +225,8 @@ void collectInputs(const fs::path& file, std::vector<fs::path>& seen, std::vecto
 
 } // namespace
 
-std::vector<fs::path> animationInputsOf(const fs::path& file, const fs::path& assets) {
+std::vector<fs::path> animationInputsOf(const fs::path& file, const fs::path& assets)
+{
     std::vector<fs::path> seen;
     std::vector<fs::path> inputs;
     if (!fs::exists(file))
@@ -220,7 +237,8 @@ std::vector<fs::path> animationInputsOf(const fs::path& file, const fs::path& as
     return inputs;
 }
 
-std::vector<Animation> readAnimations(const fs::path& file, const fs::path& assets) {
+std::vector<Animation> readAnimations(const fs::path& file, const fs::path& assets)
+{
     return AnimationReader(animationInputsOf(file, assets)).read();
 }
 

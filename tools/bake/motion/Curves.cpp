@@ -137,6 +137,8 @@ Curve played(Curve curve, double length, const Playing& playing)
         // The last cycle stays at its end, where the others start again.
         const double whole = time >= playing.to ? std::ceil(cycles - 1e-9) - 1 : std::floor(cycles);
         Sample sample = inner((cycles - whole) * length);
+        if (playing.endsEarly && time >= playing.to)
+            sample.shown.reset();
         for (size_t i = 0; i < rest.size(); ++i)
             sample.numbers[i] = std::lerp(rest[i], sample.numbers[i], playing.amount);
         return sample;

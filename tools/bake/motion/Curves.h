@@ -17,6 +17,8 @@ struct Playing {
     double times = 1;
     double lag = 0;
     double amount = 1;
+    /// Whether the animation goes on after `to`. The motion then lets go of the slots that it shows.
+    bool endsEarly = false;
 
     double cycle() const { return (to - from) / times; }
 };
