@@ -15,9 +15,9 @@ namespace {
 constexpr Rect kPanel{251, 144, 860, 480};
 constexpr Rect kTitleBox{301, 524, 760, 70};
 constexpr Rect kTextBox{301, 284, 760, 230};
-constexpr Rect kCloseBesideHold{811, 184, 250, 84};
-constexpr Rect kCloseAlone{556, 184, 250, 84};
-constexpr Rect kHoldBar{331, 194, 420, 8};
+constexpr Rect kCloseBesideHold{801, 184, 270, 84};
+constexpr Rect kCloseAlone{546, 184, 270, 84};
+constexpr Rect kHoldBar{321, 194, 420, 8};
 constexpr float kCornerRadius = 32.f;
 
 constexpr float kTitleSize = 44.f;
@@ -68,7 +68,7 @@ void NoticeView::press(Vec2 location)
 {
     if (asks() && kHoldButton.contains(location))
         m_heldSince = shared<Clock>().milliseconds();
-    else if (closeButton().contains(location))
+    else if (closeButton().contains(location) || !kPanel.contains(location))
         dismiss();
 }
 

@@ -13,7 +13,7 @@ public:
     enum class Outcome { Pending, Dismissed, Confirmed };
 
     static constexpr std::int64_t kHoldMilliseconds = 3000;
-    static constexpr engine::Rect kHoldButton{301, 184, 480, 84};
+    static constexpr engine::Rect kHoldButton{291, 184, 480, 84};
 
     explicit NoticeView(Notice notice);
 

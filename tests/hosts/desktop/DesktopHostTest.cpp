@@ -115,6 +115,13 @@ TEST_F(DesktopHostTest, OnlyAnUnbrokenHoldConfirmsALink)
     EXPECT_EQ(outcomeAfter(3000), Confirmed);
 }
 
+TEST_F(DesktopHostTest, ATapBesideANoticeLeadsBackToTheGame)
+{
+    const auto view = make<NoticeView>(Notice{"Title", "Text", ""});
+    view->press({100, 100});
+    EXPECT_EQ(view->outcome(), NoticeView::Outcome::Dismissed);
+}
+
 TEST(LetterboxTest, TheGameSeesItsWholeDesignAndTouchesLandRight)
 {
     for (const Size window : {Size{1363, 768}, Size{800, 800}, Size{2561, 700}, Size{333, 187}}) {
