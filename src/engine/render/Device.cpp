@@ -40,6 +40,8 @@ constexpr std::array<GLenum, 3> kStencilOperations{GL_KEEP, GL_INCR, GL_DECR};
 
 // A software rasteriser compiles each new combination of states, which only a large batch repays.
 constexpr float kLargeBatch = 128.f * 128.f;
+// Texture pixels to a screen pixel beyond which linear filtering skips some, and fine lines sparkle.
+constexpr float kShrunken = 5.f;
 
 template <std::size_t N, class Enum>
 GLenum toGl(const std::array<GLenum, N>& table, Enum value)
@@ -132,12 +134,11 @@ void Renderer::Device::draw(const Surface& surface, const Batch& batch)
 
     if (material.shader) {
         glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-        (shader.mask() ? *shader.mask() : *m_white).bind(true);
+        (shader.mask() ? *shader.mask() : *m_white).bind();
         glActiveTexture(GL_TEXTURE0);
     }
-    const bool large = batch.filledPixels > kLargeBatch;
-    (material.texture ? *material.texture : *m_white).bind(!(large && batch.pixelExact));
-    applyBlending(material, large && batch.opaque);
+    (material.texture ? *material.texture : *m_white).bind(filterFor(batch));
+    applyBlending(material, batch.opaque && batch.filledPixels > kLargeBatch);
     applyClipping(surface);
     pointAt(batch.quads.front().front());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads.size()), GL_UNSIGNED_SHORT, m_indices.data());
@@ -161,6 +162,13 @@ Shader& Renderer::Device::shaderFor(const Surface& surface, const Material& mate
         return *m_plain;
     m_alphaTested->setUniform("u_threshold", {surface.alphaThreshold});
     return *m_alphaTested;
+}
+
+Texture::Filter Renderer::Device::filterFor(const Batch& batch)
+{
+    if (batch.textureArea > kShrunken * batch.screenArea)
+        return Texture::Filter::Mipmapped;
+    return batch.pixelExact && batch.filledPixels > kLargeBatch ? Texture::Filter::Nearest : Texture::Filter::Linear;
 }
 
 void Renderer::Device::applyClipping(const Surface& surface)

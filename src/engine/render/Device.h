@@ -38,6 +38,8 @@ struct Renderer::Batch {
     Material material;
     Ref<Texture> keptTexture;
     float filledPixels = 0.f;
+    float screenArea = 0.f; ///< Like `textureArea`, in pixels and with what is off the surface.
+    float textureArea = 0.f;
     bool opaque = true;      ///< Nothing shows through any quad.
     bool pixelExact = true; ///< Every texture pixel falls on one screen pixel.
 };
@@ -57,6 +59,7 @@ public:
 
 private:
     Shader& shaderFor(const Surface& surface, const Material& material);
+    static Texture::Filter filterFor(const Batch& batch);
     static void applyClipping(const Surface& surface);
 
     Ref<Shader> m_plain;

@@ -72,7 +72,10 @@ std::optional<ParticleRecipe> ParticleRecipe::load(std::string_view path)
     Texture* texture = shared<TextureCache>().load(std::filesystem::path(path).replace_filename(picture).string());
     if (!texture)
         return std::nullopt;
-    return read(list, texture);
+    ParticleRecipe recipe = read(list, texture);
+    const float period = recipe.duration > 0.f ? std::min(recipe.duration, recipe.life.mean) : recipe.life.mean;
+    recipe.rate = recipe.maxParticles / period;
+    return recipe;
 }
 
 } // namespace engine

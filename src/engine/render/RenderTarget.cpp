@@ -48,7 +48,7 @@ void RenderTarget::preserveAll()
 
 void RenderTarget::bind(bool withStencil)
 {
-    m_texture->bind(true);
+    m_texture->bind();
     // From here on GL has the only true picture.
     m_texture->m_image = {};
 

@@ -29,6 +29,11 @@ Rect boxOf(const Quad& quad)
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+float areaOf(const Quad& quad, Vec2 Vertex::*point)
+{
+    return std::abs((quad[2].*point - quad[0].*point).cross(quad[3].*point - quad[1].*point)) / 2.f;
+}
+
 bool isOpaque(const Quad& quad, const Material& material)
 {
     return !material.shader && (!material.texture || material.texture->coverage().opaque) &&
@@ -77,7 +82,8 @@ struct Renderer::State {
     void add(const Quad& quad, const Material& material, bool pixelExact)
     {
         const Rect shown = boxOf(quad).overlap(surface().view);
-        const float pixels = shown.width * shown.height * surface().scale() * surface().scale();
+        const float pixelsToAUnit = surface().scale() * surface().scale();
+        const float pixels = shown.width * shown.height * pixelsToAUnit;
         if (!(pixels > 0.f))
             return;
 
@@ -89,6 +95,9 @@ struct Renderer::State {
         }
         batch.quads.push_back(quad);
         batch.filledPixels += pixels;
+        batch.screenArea += areaOf(quad, &Vertex::position) * pixelsToAUnit;
+        if (const Texture* texture = material.texture)
+            batch.textureArea += areaOf(quad, &Vertex::texCoord) * texture->width() * texture->height();
         batch.opaque = batch.opaque && isOpaque(quad, material);
         batch.pixelExact = batch.pixelExact && pixelExact;
         // Its owner may change its uniforms, or die, before the next quad.

@@ -8,10 +8,11 @@
 namespace engine {
 namespace {
 
-void setFilter(bool smooth)
+// GL ES 2 itself promises mipmaps only for sides that are powers of two.
+bool canMipmapAnySize()
 {
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
 }
 
 } // namespace
@@ -38,7 +39,7 @@ void Texture::replacePixels(Image image)
         m_coverage = Coverage::of(m_image);
 }
 
-void Texture::bind(bool smooth)
+void Texture::bind(Filter filter)
 {
     if (!m_object) {
         m_object.generate();
@@ -47,8 +48,20 @@ void Texture::bind(bool smooth)
     glBindTexture(GL_TEXTURE_2D, m_object.name());
     if (std::exchange(m_stale, false))
         upload();
-    if (std::exchange(m_smooth, smooth) != smooth)
-        setFilter(smooth);
+    if (std::exchange(m_filter, filter) != filter)
+        applyFilter();
+}
+
+void Texture::applyFilter()
+{
+    if (m_filter == Filter::Mipmapped && !m_hasMipmaps && !m_isTarget && canMipmapAnySize()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        m_hasMipmaps = true;
+    }
+    const GLint plain = m_filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const bool mipmapped = m_filter == Filter::Mipmapped && m_hasMipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : plain);
 }
 
 void Texture::upload()
@@ -58,10 +71,11 @@ void Texture::upload()
     if (m_image.width() != m_width || m_image.height() != m_height)
         m_image = Image(m_width, m_height);
 
-    setFilter(m_smooth);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_image.pixels().data());
+    m_hasMipmaps = false;
+    applyFilter();
     if (!m_file.empty())
         m_image = {};
 }

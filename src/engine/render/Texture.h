@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// A picture that can be drawn, with linear filtering. It goes to GL when first drawn, and again after a lost context,
+/// A picture that can be drawn, smoothly at any scale. It goes to GL when first drawn, and again after a lost context,
 /// so making one needs no context. Textures of files come from the `TextureCache`. Main thread only.
 class Texture : public RefCounted {
 public:
@@ -32,8 +32,11 @@ private:
     friend class Renderer;
     friend class RenderTarget;
 
+    enum class Filter { Nearest, Linear, Mipmapped };
+
     /// Binds it to the active texture unit.
-    void bind(bool smooth);
+    void bind(Filter filter = Filter::Linear);
+    void applyFilter();
     void upload();
 
     int m_width;
@@ -44,7 +47,8 @@ private:
     GlObject m_object{GlObject::Kind::Texture};
     bool m_isTarget = false;
     bool m_stale = false;
-    bool m_smooth = true;
+    bool m_hasMipmaps = false;
+    Filter m_filter = Filter::Linear;
 };
 
 } // namespace engine

@@ -58,10 +58,9 @@ void ParticleSystem::leaveParticlesBehind()
         particle.origin += shift;
 }
 
-// At the rate that keeps the greatest number of particles alive.
 void ParticleSystem::emit(float dt)
 {
-    m_due += dt * m_recipe.maxParticles / m_recipe.life.mean;
+    m_due += dt * m_recipe.rate;
     for (; m_due >= 1.f && getParticleCount() < m_recipe.maxParticles; m_due -= 1.f)
         m_particles.push_back(newParticle());
     m_due = std::min(m_due, 1.f);
