@@ -4,6 +4,11 @@
 #include "services/sound/VDAudioControllerT.h"
 #include "utils/CommonBase.h"
 
+namespace engine {
+class Node;
+}
+class ZQBase;
+
 /// The small services that every screen uses.
 class Common : public CommonBase {
 public:
@@ -12,4 +17,10 @@ public:
 
     /// Preloads the sound groups that the game needs from its launch.
     static void loadCommonEffect();
+
+    /// A number kept in a node's user data, or in a framework node's second one; 0 when it carries none.
+    static int getUserDataAsInt(engine::Node* node);
+    static void setUserDataAsInt(engine::Node* node, int value);
+    static int getUserData2AsInt(ZQBase* node);
+    static void setUserData2AsInt(ZQBase* node, int value);
 };

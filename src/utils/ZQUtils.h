@@ -6,6 +6,7 @@
 #include "utils/ZQGeometry.h"
 #include "utils/ZQHostServices.h"
 #include "utils/ZQOffers.h"
+#include "utils/ZQScreenshots.h"
 #include "utils/ZQSound.h"
 #include "utils/ZQTexts.h"
 
@@ -21,6 +22,7 @@ class ZQUtils : public ZQBridge,
                 public ZQGeometry,
                 public ZQHostServices,
                 public ZQOffers,
+                public ZQScreenshots,
                 public ZQSound,
                 public ZQTexts {
 public:

@@ -124,4 +124,14 @@ void Image::premultiply()
     }
 }
 
+void Image::unpremultiply()
+{
+    for (Color4& pixel : m_pixels) {
+        if (pixel.a == 0)
+            continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<std::uint8_t>(std::min(255, *channel * 255 / pixel.a));
+    }
+}
+
 } // namespace engine

@@ -39,6 +39,7 @@ public:
 
     void flipRows();
     void premultiply();
+    void unpremultiply();
 
 private:
     int m_width = 0;

@@ -63,6 +63,8 @@ public:
     Affine nodeToWorld() const;
     Vec2 convertToWorldSpace(Vec2 point) const { return nodeToWorld().apply(point); }
     Vec2 convertToNodeSpace(Vec2 worldPoint) const { return nodeToWorld().inverse().apply(worldPoint); }
+    /// The position in the world's space.
+    Vec2 getWorldPosition() const { return m_parent ? m_parent->convertToWorldSpace(m_position) : m_position; }
     /// The upright box around the content, in the parent's space.
     virtual Rect getBoundingBox() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/memory/Shared.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/TextureCache.h"
 #include "engine/system/Log.h"
 
@@ -115,15 +116,21 @@ void Sprite::setFrame(SpriteFrame frame)
     setContentSize(m_frame.originalSize);
 }
 
+void Sprite::setShader(Shader* shader)
+{
+    m_shader = shader;
+}
+
 Material Sprite::material()
 {
-    return {m_frame.texture, m_blend};
+    return {.texture = m_frame.texture, .blend = m_blend, .shader = m_shader};
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& world)
 {
     if (m_frame.texture)
-        renderer.drawRegion(regionOf(m_frame), world * textureToNode(), premultiplied(getColor(), getOpacity()), material());
+        renderer.drawRegion(regionOf(m_frame), world * textureToNode(), premultiplied(getColor(), getOpacity()),
+                            material());
 }
 
 // Through the picture's own space, which has its origin in the middle of the rectangle.

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Shader;
 struct Material;
 
 /// A node that shows a picture, or a rectangle of one, and keeps its texture alive.
@@ -52,6 +53,8 @@ public:
 
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
     BlendFunc getBlendFunc() const { return m_blend; }
+    /// Null for the standard one. The sprite keeps it alive, also through a change of picture.
+    void setShader(Shader* shader);
 
 protected:
     void draw(Renderer& renderer, const Affine& world) override;
@@ -63,6 +66,7 @@ private:
     Affine textureToNode() const;
 
     SpriteFrame m_frame;
+    Ref<Shader> m_shader;
     BlendFunc m_blend;
     bool m_flipX = false;
     bool m_flipY = false;

@@ -14,7 +14,8 @@ int colorDistance(Color4 a, Color4 b)
 
 bool isBoundary(Color4 pixel, const std::vector<Color4>& boundaries, int tolerance)
 {
-    return std::ranges::any_of(boundaries, [&](Color4 boundary) { return colorDistance(pixel, boundary) <= tolerance; });
+    return std::ranges::any_of(boundaries,
+                               [&](Color4 boundary) { return colorDistance(pixel, boundary) <= tolerance; });
 }
 
 float clampInto(float coordinate, int side)
@@ -34,13 +35,7 @@ void ZQGraphics::blendAlpha(Image& image)
 
 void ZQGraphics::unblendAlpha(Image& image)
 {
-    for (Color4& pixel : image.pixels()) {
-        if (pixel.a == 0)
-            continue;
-        const float alpha = pixel.a / 255.f;
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<std::uint8_t>(static_cast<int>(*channel / alpha));
-    }
+    image.unpremultiply();
 }
 
 Color4 ZQGraphics::getImagePointColor(const Image& image, int x, int y)

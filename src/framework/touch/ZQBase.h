@@ -34,6 +34,8 @@ public:
     bool isTouchRegistered() const;
     /// Also applies to a node that is already registered.
     void setNewTouchPriority(int priority);
+    /// Makes the node swallow the touches that land on it, without a pressed look. Call it before the node registers.
+    void blockTouches(int priority);
     void setAutoRegisterTouchDelegate(bool autoRegister, bool recursive = false);
     /// Forgets the touch that the node follows, and frees it for all.
     void resetVariable();

@@ -24,6 +24,14 @@ bool ZQBase::isTouchRegistered() const
     return input().isRegistered(m_followedFinger) || input().isRegistered(m_everyFinger);
 }
 
+void ZQBase::blockTouches(int priority)
+{
+    clickAble = true;
+    swallowTouches = true;
+    touchPriority = priority;
+    noClickMoveEffect();
+}
+
 void ZQBase::setNewTouchPriority(int priority)
 {
     touchPriority = priority;

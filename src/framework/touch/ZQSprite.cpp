@@ -38,6 +38,13 @@ ZQSprite* ZQSprite::createWithSpriteFrame()
     return sprite;
 }
 
+ZQSprite* ZQSprite::createOrBlank(std::string_view file)
+{
+    ZQSprite* sprite = create();
+    sprite->initWithFile(file);
+    return sprite;
+}
+
 ZQSprite* ZQSprite::spriteWithoutLoad(std::string_view file)
 {
     ZQSprite* sprite = create();

@@ -13,6 +13,8 @@ public:
 
     static ZQSprite* create() { return engine::autoreleased<ZQSprite>(); }
     static ZQSprite* create(std::string_view file);
+    /// Never null: for a missing picture it gives an empty sprite, so that the screen goes on without it.
+    static ZQSprite* createOrBlank(std::string_view file);
     static ZQSprite* spriteWithFile(std::string_view file) { return create(file); }
     static ZQSprite* createWithSpriteFrame(const engine::SpriteFrame* frame);
     static ZQSprite* createWithSpriteFrameName(std::string_view name);

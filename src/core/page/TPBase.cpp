@@ -1,0 +1,115 @@
+#include "core/page/TPBase.h"
+
+#include "core/nurse/AnimationObject.h"
+#include "engine/actions/Actions.h"
+#include "framework/skeleton/ZQSkeletonAnimation.h"
+#include "services/Common.h"
+#include "utils/ZQUtils.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+bool TPBase::init()
+{
+    m_lastActionMillis = ZQUtils::millisecond();
+    return PBase::init();
+}
+
+bool TPBase::initSceneJson(const std::string& file)
+{
+    if (!initSceneWithJson(file))
+        return false;
+    m_sceneJson = m_jsonLayer;
+    m_sceneJson->saveCurrentPosition();
+    addTipGloves();
+    return true;
+}
+
+void TPBase::oneStepFinished()
+{
+    PBase::oneStepFinished();
+    if (m_finishedSteps != m_healCount)
+        return;
+    gameFinished();
+    if (!m_isMiniGame)
+        scheduleOnce(&TPBase::goNextScene, 3.f);
+}
+
+bool TPBase::onTouchBegan(const Touch& touch)
+{
+    m_touchBeganPoint = touch.location;
+    return PBase::onTouchBegan(touch);
+}
+
+void TPBase::addListenerTo(ZQSprite* tool)
+{
+    tool->noClickMoveEffect();
+    tool->setOnTouchAble(this, &TPBase::toolOnTouchAble);
+    tool->setOnMoving(this, &TPBase::toolOnMoving);
+    tool->setOnMoveEnded(this, &TPBase::toolOnMoveEnded);
+    tool->setEnabled(false, true);
+}
+
+void TPBase::openToolMoveAble(ZQSprite* tool)
+{
+    saveMyToolStatus(tool);
+    tool->setEnabled(true, true);
+}
+
+void TPBase::toolOnTouchAble(ZQSprite* /*tool*/, const Touch& /*touch*/)
+{
+    Common::sound.play("general:sfx_03");
+    stopToolSpriteGuide();
+}
+
+void TPBase::toolOnMoveEnded(ZQSprite* /*tool*/, ZQTouchEvent& /*event*/)
+{
+    stopTipArrow();
+    stopTipHand();
+}
+
+void TPBase::restoreMyToolStatus(ZQSprite* tool, float seconds, bool stopFirst)
+{
+    flyToolHome(tool, seconds, stopFirst, [this, tool] { restoreMyToolZOrder(tool); });
+}
+
+void TPBase::restoreMyToolZOrder(ZQSprite* tool)
+{
+    setEnabled(true, true);
+    tool->restoreSavedZOrder();
+    if (MedicalRecord** record = tool->getUserData<MedicalRecord*>(); record && *record)
+        onNotifyRestoreMyTool(tool, *record);
+}
+
+void TPBase::setMyToolMoveAble(ZQSprite* tool, bool movable, float wait)
+{
+    if (tool->moveAble != movable)
+        tool->runAction(after(wait, [tool, movable] { tool->moveAble = movable; }));
+}
+
+void TPBase::setMyToolVisible(Node* tool, bool visible, float wait)
+{
+    if (tool->isVisible() != visible)
+        tool->runAction(sequence(delay(wait), visible ? show() : hide()));
+}
+
+void TPBase::resetNodePoint(std::string_view spriteName, std::string_view boneName, Vec2 offset, float degrees)
+{
+    auto* sprite = m_sceneJson->tryFind<ZQSprite>(spriteName);
+    const Bone* bone = m_animal ? m_animal->querySkeleton()->skeleton().findBone(boneName) : nullptr;
+    if (!sprite || !bone)
+        return;
+    sprite->setPosition(getAnimationWorldPoint(m_animal, bone) + offset);
+    sprite->setRotation(degrees - bone->worldRotation);
+}
+
+void TPBase::resetPosInWindow(Node* node) const
+{
+    const Size size = node->getContentSize();
+    const Vec2 lowest = m_visibleOrigin + node->getAnchorPointInPoints();
+    const Vec2 highest = lowest + Vec2{m_visibleSize.width - size.width, m_visibleSize.height - size.height};
+    const auto [x, y] = node->getPosition();
+    // A node larger than the window ends at its right and at its bottom.
+    node->setPosition({std::min(std::max(x, lowest.x), highest.x), std::max(std::min(y, highest.y), lowest.y)});
+}

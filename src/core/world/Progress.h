@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/content/EntityTemplate.h"
+#include "services/CommaLists.h"
+
+/// The keys of the saved progress that more than one screen uses.
+namespace progress {
+
+constexpr std::string_view kMedalCount = "medalCount";
+/// The medals and the page of the game finished last. They are never cleared.
+constexpr std::string_view kLastGameMedals = "m_nGameGetMedal";
+constexpr std::string_view kLastGamePage = "m_nGamePage";
+/// Pieces of clothing put on so far.
+constexpr std::string_view kDressUpCount = "dressUp";
+/// The medals that each site's game gave last.
+constexpr utils::CommaList kSiteStars{"miniGetStar", entity::kSiteCount};
+
+} // namespace progress
