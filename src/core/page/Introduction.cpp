@@ -77,13 +77,19 @@ void PBase::addTalkingNurse()
     const Node* marker = m_talkLayout->find("nurse");
     if (!marker)
         return;
-    DressModel* nurse = DressModel::create();
-    nurse->setPosition(marker->getPosition() + Vec2{10, 100});
-    nurse->setRotationY(180);
-    nurse->setScale(0.8f);
-    nurse->playTalkAnimation();
-    nurse->runAction(after(facts().talkSeconds, [nurse] { nurse->stopTalkAnimation(); }));
-    m_talkLayout->addChild(nurse, 0);
+    m_nurse = DressModel::create();
+    m_nurse->setPosition(marker->getPosition() + Vec2{10, 100});
+    m_nurse->setRotationY(180);
+    m_nurse->setScale(0.8f);
+    m_nurse->playTalkAnimation();
+    // Runs on the nurse, so that it ends with her when the dialog is tapped away.
+    m_nurse->runAction(after(facts().talkSeconds, [this] { onPlayNurseIdle(); }));
+    m_talkLayout->addChild(m_nurse, 0);
+}
+
+void PBase::onPlayNurseIdle()
+{
+    m_nurse->stopTalkAnimation();
 }
 
 void PBase::openMiniGameTalking()

@@ -70,9 +70,15 @@ void PBase::addMenuCover()
     removeChildByTag(kCoverTag);
     ZQLayer* cover = ZQLayer::create();
     cover->blockTouches(kCoverPriority);
-    cover->setOnTouchAble([this] { foldMenu(); });
+    cover->setOnTouchAble([this] { onTouchPopupMenuLayer(); });
     cover->setVisible(false);
     addChild(cover, 0, kCoverTag);
+}
+
+void PBase::onTouchPopupMenuLayer()
+{
+    foldMenu();
+    notifyOperatePopupMenu();
 }
 
 void PBase::foldMenu()

@@ -274,6 +274,7 @@ private:
     void shakePromptHeal();
 
     void addTalkingNurse();
+    void onPlayNurseIdle();
     void openMiniGameTalking();
     void miniGameTalkOnClick();
     void miniGamePlayStartAni();
@@ -298,6 +299,7 @@ private:
 
     ZQSprite* addMenuButton(std::string_view image, int tag, engine::Vec2 position = {});
     void addMenuCover();
+    void onTouchPopupMenuLayer();
     void foldMenu();
     void notifyOperatePopupMenu();
     void onClickSnapshotButton(int tag);
@@ -319,6 +321,7 @@ private:
     engine::Vec2 m_shakingToolHome;
 
     ZQLayerJson* m_talkLayout = nullptr;
+    DressModel* m_nurse = nullptr; ///< Lives in the introduction.
     ZQSkeletonAnimation* m_countdown = nullptr;
 
     engine::Node* m_timeBarFrame = nullptr;

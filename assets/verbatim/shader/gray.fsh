@@ -1,0 +1,5 @@
+void main()
+{
+    vec4 color = texture2D(u_texture, v_texCoord) * v_fragmentColor;
+    gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
+}
