@@ -1,3 +1,7 @@
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+
 void main()
 {
     vec4 color = texture2D(u_texture, v_texCoord) * v_fragmentColor;

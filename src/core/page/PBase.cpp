@@ -10,6 +10,7 @@
 #include "engine/system/Log.h"
 #include "services/Common.h"
 #include "services/ui/VDPopupMenu.h"
+#include "services/ui/VDSnapshotLayer.h"
 #include "utils/ZQUtils.h"
 
 using namespace engine;
@@ -120,6 +121,9 @@ void PBase::completeGame()
     if (m_isLeaving || std::exchange(m_isCompleted, true))
         return;
     setEnabled(false, true);
+    // A photo that is being looked at hides the end dialog, and must still close.
+    if (m_snapshotLayer && m_snapshotLayer->isVisible())
+        m_snapshotLayer->setEnabled(true, true);
     if (EntityInstance* visited = GameConsole::shared()->getCurrentGameInstance()) {
         visited->state = EntityInstance::kDone;
         GameConsole::shared()->setisTakeMedal(true);

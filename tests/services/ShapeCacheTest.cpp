@@ -1,0 +1,31 @@
+#include "services/physics/GB2ShapeCache.h"
+#include "support/HeadlessTest.h"
+
+using ShapeCache = HeadlessTest;
+
+TEST_F(ShapeCache, ScalesItsFixturesAndRefusesAFlatPolygon)
+{
+    writeAsset("shapes/list.plist", R"(<plist><dict>
+<key>metadata</key><dict><key>ptm_ratio</key><real>32</real></dict>
+<key>bodies</key><dict><key>stone</key><dict><key>fixtures</key><array>
+  <dict><key>fixture_type</key><string>POLYGON</string><key>polygons</key><array>
+    <array><string>{ 0.0,0.0 }</string><string>{ 64.00, -32.00 }</string><string>{ 0.0,32.0 }</string></array>
+    <array><string>{ 0.0,0.0 }</string><string>{ 8.0,8.0 }</string><string>{ 16.0,16.0 }</string></array></array></dict>
+  <dict><key>fixture_type</key><string>CIRCLE</string><key>circle</key><dict><key>radius</key><real>16</real></dict></dict>
+</array></dict></dict></dict></plist>)");
+    expectError("a polygon is flat");
+    GB2ShapeCache::sharedShapeCache()->addShapesWithFile("list.plist", "shapes/");
+
+    b2World world({0, 0});
+    const b2BodyDef definition;
+    b2Body* body = world.CreateBody(&definition);
+    GB2ShapeCache::sharedShapeCache()->addFixturesToBody(body, "stone", 2);
+
+    // Box2D lists the newest first.
+    const b2Fixture* circle = body->GetFixtureList();
+    ASSERT_TRUE(circle && circle->GetNext());
+    EXPECT_EQ(circle->GetShape()->m_radius, 1.f);
+    EXPECT_TRUE(circle->GetNext()->TestPoint({3.5f, -1.6f}));
+    EXPECT_FALSE(circle->GetNext()->TestPoint({4.2f, -2.f}));
+    EXPECT_FALSE(circle->GetNext()->GetNext());
+}
