@@ -1,0 +1,53 @@
+#include "games/common/CloseUp.h"
+
+#include "core/page/Layouts.h"
+#include "services/Common.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kZOrder = 102;
+
+} // namespace
+
+bool CloseUp::load(const std::string& layoutFile)
+{
+    ZQLayerJson* layout = createWindowLayout(layoutFile);
+    if (!layout)
+        return false;
+    close();
+    m_layout = layout;
+    m_dialog = VDModalDialog::create(layout);
+    return true;
+}
+
+void CloseUp::setOnClick(Node* node, std::function<void()> handler)
+{
+    ZQBase* button = ZQBase::convertToZQBase(node);
+    if (!button)
+        return;
+    button->touchPriority = kTouchPriority;
+    button->swallowTouches = true;
+    button->setOnClick([this, owner = m_layout, handler = std::move(handler)] {
+        if (m_isOpen && m_layout == owner)
+            handler();
+    });
+}
+
+void CloseUp::show(Node& page)
+{
+    m_isOpen = true;
+    page.addChild(m_dialog, kZOrder);
+    m_dialog->show(VDModalDialogAnimationType::EaseBack);
+    Common::sound.play("general:open");
+}
+
+void CloseUp::close()
+{
+    if (!std::exchange(m_isOpen, false))
+        return;
+    // A tool on its way home has disabled the whole page, and a disabled dialog takes itself for closed.
+    m_layout->setEnabled(true);
+    m_dialog->close(false);
+}

@@ -1,0 +1,128 @@
+#include "play/runner/Play.h"
+
+#include "core/world/Progress.h"
+#include "engine/storage/UserDefaults.h"
+#include "play/runner/Mischief.h"
+
+#include <cstdlib>
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMostTurns = 600;
+constexpr float kSecondsBetweenTurns = 0.2f;
+/// Mischief ends after so many turns; sooner in a timed game, which must still be won.
+constexpr int kMischievousTurns = 60;
+constexpr int kMischievousTurnsInTime = 8;
+
+unsigned seedCount()
+{
+    const char* wanted = std::getenv("VANDRELO_SEEDS");
+    return wanted ? static_cast<unsigned>(std::atoi(wanted)) : 3;
+}
+
+} // namespace
+
+void Play::playThrough(int page, std::string_view name, Player& player)
+{
+    m_pictureName = name;
+    playOnce(page, player, nullptr);
+    m_pictureName.clear();
+
+    for (unsigned seed = 1; seed <= seedCount() && !HasFailure(); ++seed) {
+        SCOPED_TRACE(fmt::format("with mischief of seed {}", seed));
+        Mischief mischief(seed);
+        playOnce(page, player, &mischief);
+    }
+}
+
+PBase& Play::begin(int page, Player& player)
+{
+    m_page = nullptr;
+    std::exchange(m_isLaunched, true) ? restart() : launch();
+    enter(page);
+    m_page = &waitForPage(page);
+    player.m_page = m_page;
+    player.m_finger = &finger;
+    player.m_takePicture = [this](std::string_view moment) { takePicture(moment); };
+
+    run(1);
+    takePicture("introduction");
+    tapIntroductionAway();
+    takePicture("start");
+    return *m_page;
+}
+
+void Play::playUntil(Player& player, const std::function<bool()>& condition)
+{
+    for (int turn = 0; !condition(); ++turn) {
+        if (turn == kMostTurns || running() != m_page)
+            throw std::runtime_error("the awaited moment of the game did not come");
+        takeTurn(player, {});
+        run(kSecondsBetweenTurns);
+    }
+}
+
+void Play::playOnce(int page, Player& player, Mischief* mischief)
+{
+    const PBase& game = begin(page, player);
+    userDefaults().setInt(progress::kLastGamePage, 0);
+    const bool isTimed = PageFacts::of(page).limits.has_value();
+    const auto isOver = [&] { return running() != &game || endDialog(); };
+
+    for (int turn = 0; !isOver(); ++turn) {
+        if (turn == kMostTurns) {
+            saveScreen(fmt::format("stuck-{}", page));
+            FAIL() << "stuck after " << game.getFinishedSteps() << " steps: see build/screens/stuck-" << page << ".png";
+        }
+        const bool misbehaves = mischief && turn < (isTimed ? kMischievousTurnsInTime : kMischievousTurns);
+        takeTurn(player, misbehaves ? mischief->slip() : std::nullopt);
+        if (misbehaves && !isOver())
+            mischief->burst(finger, game);
+        else
+            run(kSecondsBetweenTurns);
+        if (game.getFinishedSteps() > 0 && !isOver())
+            takePicture(fmt::format("step{}", game.getFinishedSteps()));
+    }
+    if (endDialog()) {
+        run(2);
+        takePicture("end");
+        tapOk();
+    }
+    m_page = nullptr;
+    expectMedalsAtHome(page, isTimed);
+}
+
+void Play::takeTurn(Player& player, std::optional<int> stepsUntilLetGo)
+{
+    player.m_stepsUntilLetGo = stepsUntilLetGo;
+    try {
+        player.doNextThing();
+    } catch (const Player::LetGo&) {
+    }
+    player.release();
+    step();
+}
+
+void Play::enter(int page)
+{
+    run(3.1f);
+    openPage(page);
+}
+
+void Play::expectMedalsAtHome(int page, bool isTimed)
+{
+    ASSERT_EQ(userDefaults().getInt(progress::kLastGamePage), page) << "the game ended without a result";
+    const int won = isTimed ? userDefaults().getInt(progress::kLastGameMedals) : 1;
+    EXPECT_GE(won, 1);
+    EXPECT_TRUE(runUntil([] { return PBase::s_gameCompletedCount > 0; }));
+    EXPECT_EQ(PBase::s_gameCompletedCount, 1);
+}
+
+void Play::takePicture(std::string_view moment)
+{
+    if (!m_pictureName.empty() && m_pictured.emplace(moment).second)
+        saveScreen(fmt::format("{}-{:02}-{}", m_pictureName, m_pictured.size(), moment));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "support/game/GameTest.h"
+
+/// Plays one game by touch. It may read the scene, but keeps nothing in mind, so that it can take over from any state.
+/// Points are in the world.
+class Player {
+public:
+    /// Thrown through `doNextThing` when the runner lifts the finger early.
+    struct LetGo {};
+
+    virtual ~Player() = default;
+
+    /// Looks at the screen and makes one gesture, or returns at once if there is only waiting to do. The runner lifts
+    /// the finger afterwards, and lets a moment pass.
+    virtual void doNextThing() = 0;
+
+protected:
+    PBase& page() const { return *m_page; }
+    /// A node of the page's layout; it throws when there is none.
+    template <class T = ZQSprite>
+    T& part(std::string_view name) const
+    {
+        return partOf<T>(*m_page->getLayout(), name);
+    }
+    template <class T = ZQSprite>
+    static T& partOf(const ZQLayerJson& layout, std::string_view name)
+    {
+        if (T* node = layout.tryFind<T>(name))
+            return *node;
+        throw std::runtime_error("there is no node " + std::string(name));
+    }
+    /// The close-up from that file if it is on the screen, opening and closing included; else null.
+    ZQLayerJson* closeUp(std::string_view file) const;
+    bool isFinished(std::string_view step) const;
+    static bool isShown(const engine::Node& node);
+    static engine::Vec2 centerOf(const engine::Node& node) { return HeadlessTest::centerOf(node); }
+
+    // Gestures. Only these can be cut short, so use them rather than a `Finger`.
+
+    /// A little off the node's middle. False, and no touch, when that is hidden, off the screen or disabled.
+    bool press(engine::Node& node);
+    void press(engine::Vec2 point);
+    bool tap(engine::Node& node);
+    void moveTo(engine::Vec2 point, float speed = Finger::kSpeed);
+    void moveBy(engine::Vec2 offset, float speed = Finger::kSpeed) { moveTo(fingerPosition() + offset, speed); }
+    /// Moves the finger until `tip`, which goes with it, lies on the target, or until `until` holds. It gives up on a
+    /// tip that does not follow.
+    void bring(const engine::Node& tip, engine::Vec2 target, const std::function<bool()>& until = nullptr);
+    /// To and fro by `stroke` either side of the finger.
+    void rubUntil(engine::Vec2 stroke, const std::function<bool()>& until, float limit = 10.f);
+    /// With the finger as it is, down or up.
+    void wait(float seconds);
+    void waitUntil(const std::function<bool()>& until, float limit = 10.f);
+    void release();
+    engine::Vec2 fingerPosition() const { return m_finger->position(); }
+
+    /// In the clean run, saves the screen as build/screens/GAME-NN-NAME.png, the first time that the name is given.
+    void picture(std::string_view name) const { m_takePicture(name); }
+
+private:
+    friend class Play;
+
+    void spendStep();
+
+    PBase* m_page = nullptr;
+    Finger* m_finger = nullptr;
+    std::function<void(std::string_view)> m_takePicture;
+    std::optional<int> m_stepsUntilLetGo;
+};
