@@ -2,6 +2,7 @@
 
 #include "core/router/SceneTable.h"
 #include "core/world/GameConsole.h"
+#include "games/P008_Heal/P008_Heal.h"
 
 void registerScenes()
 {
@@ -10,5 +11,7 @@ void registerScenes()
 
     scenes.hub = nullptr;
 
-    scenes.games = {};
+    scenes.games = {
+        {P008_Heal::kPage, sceneOf<P008_Heal>},
+    };
 }

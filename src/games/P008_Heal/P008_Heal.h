@@ -1,0 +1,182 @@
+#pragma once
+
+#include "core/page/TPBase.h"
+#include "games/common/CloseUp.h"
+#include "games/common/Targets.h"
+#include "games/common/Throttle.h"
+
+namespace engine {
+class ParticleSystem;
+class RenderTexture;
+} // namespace engine
+
+class LayoutParts;
+
+/// The caged panda. The padlock comes first; then, in any order, the chain, three wounds, four blots and two foods.
+/// Each group below has a source file of its own. Nodes are borrowed from the layouts.
+class P008_Heal : public TPBase {
+public:
+    static constexpr int kPage = 1008;
+
+    bool init() override;
+
+private:
+    /// A tool's user tag.
+    enum class Tool { Screwdriver, Saw, Strip, Hanky, Food1, Food2 };
+    enum class layerJsonTag { Padlock, Chain, Plasters };
+
+    struct Food {
+        ZQSprite* sprite = nullptr; ///< Its tag is the number of its picture.
+        ZQSprite* biteZone = nullptr;
+    };
+
+    struct Padlock {
+        ZQSprite* dial = nullptr;
+        ZQSprite* screwdriver = nullptr;
+        ZQSprite* shackle = nullptr;
+        int targetSector = 0;
+        int dwellCount = 0;
+        bool isInSector = false;
+        bool isOpened = false;
+    };
+
+    struct Chain {
+        ZQSprite* saw = nullptr;
+        ZQSprite* link = nullptr;
+        ZQSprite* marker = nullptr; ///< How far the cut has come.
+        ZQSprite* blade = nullptr;
+        ZQSkeletonAnimation* sawSkeleton = nullptr;
+        engine::RenderTexture* whole = nullptr;
+        engine::RenderTexture* cut = nullptr;       ///< Wipes away what it covers.
+        engine::RenderTexture* composite = nullptr; ///< What is left of the link.
+        bool isIronSoundDue = false;
+    };
+
+    // The scene and the end (P008_Heal.cpp).
+
+    bool initScene() { return initSceneJson("game/json/P008_HealPanda.json"); }
+    void initRecords();
+    bool initPanda();
+    void tipStart() override { beginGuideListening(); }
+    void updatePoint();
+    /// False when the close-up's files are damaged.
+    bool showDialog(const std::string& layoutFile, layerJsonTag tag);
+    void finishStepOf(ZQSprite* tool, float wait);
+    void seeRightMark(ZQSprite* tool);
+    void cheerIfCured(bool loop);
+
+    // What all tools do (Tools.cpp).
+
+    bool initTools();
+    ZQSprite* initTool(LayoutParts& parts, Tool kind);
+    void addFirstToolHint();
+    void addListenerTo(ZQSprite* tool) override;
+    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch) override;
+    void askForScrewdriver();
+    bool tool_OnMoving(ZQSprite* tool);
+    void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event) override;
+    void sendHome(ZQSprite* tool);
+    void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
+    static Tool kindOf(const ZQSprite* tool) { return static_cast<Tool>(static_cast<int>(tool->getUserTag())); }
+    static MedicalRecord& recordOf(ZQSprite* tool) { return **tool->getUserData<MedicalRecord*>(); }
+    bool isCageOpen() const { return recordOf(m_screwdriver).finished; }
+    static void showInUse(ZQSprite* tool) { tool->loadSpriteTextureAddSuffix("_", "1"); }
+    static void showAtRest(ZQSprite* tool) { tool->loadSpriteTextureRemoveSuffix("_"); }
+    static void pointAt(engine::Vec2 point);
+    static void pointAtLastOf(const Targets& targets);
+    static void stopPointing();
+    /// The drag step of the screwdriver and the saw, which make way for a close-up once they have `arrived`.
+    bool moveToCloseUp(ZQSprite* tool, bool arrived, const std::string& layoutFile, layerJsonTag tag);
+
+    // Padlock.cpp.
+
+    void pickUpScrewdriver();
+    bool moveScrewdriver();
+    bool initLock();
+    void lockOnTouchAble();
+    bool lockOnTouchMoveing(ZQTouchEvent& event);
+    void countDwell();
+    void lockOnTouchEnded();
+    void openLock();
+    void dialogClose();
+    void cageOpen();
+
+    // Chain.cpp.
+
+    void pickUpSaw();
+    bool moveSaw();
+    bool initChain();
+    void initWorkSaw();
+    bool initChainTextures();
+    void visitMyFe();
+    void workSawOnTouchAble();
+    bool workSawOnTouchMoving();
+    void strokeChain();
+    void liftBlade();
+    void cutChain();
+    void workSawOnTouchEnded();
+
+    // Plasters.cpp.
+
+    void initDisease(LayoutParts& parts);
+    void moveWoundsWithPanda();
+    bool moveStrip();
+    void flyStripTo(ZQSprite* wound);
+    void showAidListDialog();
+    bool initNurseCut();
+    void onAidChoose(const ZQSprite* plaster);
+    void onCloseButtonClick();
+    void offerStripAgain();
+    void finishCure();
+    void onDiseaseClick(ZQSprite* picture);
+
+    // Blots.cpp.
+
+    void initBlots(LayoutParts& parts);
+    void moveBlotsWithPanda();
+    void pickUpHanky();
+    bool moveHanky();
+    /// True when the blot is gone.
+    bool wipe(ZQSprite* blot);
+    void removeBlot(ZQSprite* blot);
+    void releaseHanky();
+
+    // Feeding.cpp.
+
+    void initFeeding(LayoutParts& parts);
+    void pickUpFood2();
+    bool moveFood(const Food& food);
+    void bite(const Food& food);
+    void shrinkFood(const Food& food);
+    void clearFoodAway(const Food& food);
+    void afterEatingFood();
+
+    ZQSkeletonAnimation* m_panda = nullptr;
+    ZQSprite* m_screwdriver = nullptr;
+    ZQSprite* m_saw = nullptr;
+    ZQSprite* m_strip = nullptr;
+    ZQSprite* m_hanky = nullptr;
+    ZQSprite* m_screwdriverGlove = nullptr;
+    CloseUp m_closeUp;
+    Throttle m_throttle; ///< Of the padlock's counts and of the scrubbing sound.
+
+    ZQSprite* m_door = nullptr;
+    std::array<ZQSprite*, 2> m_openDoors{};
+    Padlock m_padlock;
+    ZQSprite* m_fetter = nullptr;
+    Chain m_chain;
+
+    Targets m_wounds;
+    ZQSprite* m_lastWound = nullptr;
+    int m_plasteredCount = 0;
+
+    Targets m_blots;
+    engine::ParticleSystem* m_lastDust = nullptr;
+
+    ZQSprite* m_mouth = nullptr;
+    Food m_food1;
+    Food m_food2;
+    engine::ParticleSystem* m_crumbs = nullptr;
+    bool m_isEating = false;
+    bool m_isFood2Held = false;
+};
