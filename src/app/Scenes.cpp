@@ -3,13 +3,16 @@
 #include "core/router/SceneTable.h"
 #include "core/world/GameConsole.h"
 #include "games/P008_Heal/P008_Heal.h"
+#include "hub/MainScene.h"
+#include "hub/entities/EntityKinds.h"
 
 void registerScenes()
 {
     SceneTable& scenes = SceneTable::shared();
     scenes.title = nullptr;
 
-    scenes.hub = nullptr;
+    scenes.hub = sceneOf<MainScene>;
+    registerEntityKinds();
 
     scenes.games = {
         {P008_Heal::kPage, sceneOf<P008_Heal>},

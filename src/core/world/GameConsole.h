@@ -100,6 +100,7 @@ public:
     void setCurrentGameInstance(int instanceId) { m_currentInstance = instanceId; }
     /// Null when none is saved under that id. Good until the instances are saved or cleared again.
     EntityInstance* getCurrentGameInstance();
+    bool hasInstances() const { return !m_instances.empty(); }
     void saveInstances();
     void clearInstances();
 

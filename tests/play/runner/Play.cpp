@@ -1,6 +1,7 @@
 #include "play/runner/Play.h"
 
 #include "core/world/Progress.h"
+#include "engine/scene/Label.h"
 #include "engine/storage/UserDefaults.h"
 #include "play/runner/Mischief.h"
 
@@ -109,7 +110,10 @@ void Play::takeTurn(Player& player, std::optional<int> stepsUntilLetGo)
 void Play::enter(int page)
 {
     run(3.1f);
-    openPage(page);
+    hub.unlockSite(page);
+    hub.enter();
+    m_medalsBefore = userDefaults().getInt(progress::kMedalCount);
+    hub.visit(page);
 }
 
 void Play::expectMedalsAtHome(int page, bool isTimed)
@@ -117,7 +121,7 @@ void Play::expectMedalsAtHome(int page, bool isTimed)
     ASSERT_EQ(userDefaults().getInt(progress::kLastGamePage), page) << "the game ended without a result";
     const int won = isTimed ? userDefaults().getInt(progress::kLastGameMedals) : 1;
     EXPECT_GE(won, 1);
-    EXPECT_TRUE(runUntil([] { return PBase::s_gameCompletedCount > 0; }));
+    EXPECT_EQ(hub.waitUntilHome().queryMedalLabel()->getText(), fmt::format("x{}", m_medalsBefore + won));
     EXPECT_EQ(PBase::s_gameCompletedCount, 1);
 }
 

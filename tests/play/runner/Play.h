@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/runner/Player.h"
+#include "support/game/HubDriver.h"
 
 #include <set>
 
@@ -21,10 +22,12 @@ public:
 
     // For a test of one moment of a game.
 
-    /// Launches the game, goes into that page and taps the introduction away.
+    /// Launches the game, drives through the hub to that page and taps the introduction away.
     PBase& begin(int page, Player& player);
     /// Lets the player go on until the condition holds after a gesture; it throws if that never comes.
     void playUntil(Player& player, const std::function<bool()>& condition);
+
+    HubDriver hub{finger};
 
 private:
     void playOnce(int page, Player& player, Mischief* mischief);
@@ -34,6 +37,7 @@ private:
     void takePicture(std::string_view moment);
 
     bool m_isLaunched = false;
+    int m_medalsBefore = 0;
     std::string m_pictureName; ///< Empty while no pictures are wanted.
     std::set<std::string, std::less<>> m_pictured;
     engine::Ref<PBase> m_page; ///< A gesture may outlast the page's scene.

@@ -1,0 +1,50 @@
+#include "core/world/GameConsole.h"
+#include "core/world/Progress.h"
+#include "engine/storage/UserDefaults.h"
+#include "hub/MainScene.h"
+#include "services/Common.h"
+
+using namespace engine;
+
+void MainScene::openShop()
+{
+    Common::sound.play("general:open");
+    // TODO: GameOrnament::create(this); roam on only when that fails.
+    setNextStage(stage::kRoam);
+}
+
+void MainScene::openArchivement()
+{
+    Common::sound.play("general:open");
+    // TODO: GameAchievement::create(this, false); roam on only when that fails.
+    setNextStage(stage::kRoam);
+}
+
+void MainScene::openMedalUnlockMiniGame(int /*siteId*/)
+{
+    GameConsole& console = *GameConsole::shared();
+    setMedalCountVisible(false);
+    if (console.getIsAlreadyPopLayer())
+        return;
+    Common::sound.play("general:open");
+    console.setIsAlreadyPopLayer(true);
+    // TODO: GameGetLock::create(this, siteId); undo these two only when that fails.
+    console.setIsAlreadyPopLayer(false);
+    setMedalCountVisible(true);
+}
+
+void MainScene::showNewAchievements()
+{
+    // TODO: GameAchievement::create(this, true);
+}
+
+void MainScene::countLastGame()
+{
+    const int page = userDefaults().getInt(progress::kLastGamePage, -1);
+    const int medals = userDefaults().getInt(progress::kLastGameMedals);
+    if (page < 1 || medals < 1)
+        return;
+    // TODO: GameAchievement::statisticalData(this, page, medals);
+    // That has congratulated on all that is new, a first dress-up too.
+    m_achievementsChecked = true;
+}

@@ -1,0 +1,189 @@
+#include "core/world/Progress.h"
+#include "hub/HubTest.h"
+#include "hub/entities/Creature.h"
+#include "hub/entities/MiniGame.h"
+#include "hub/entities/Ornamental.h"
+#include "hub/map/SeamlessMap.h"
+#include "framework/skeleton/ZQSkeletonAnimation.h"
+
+using namespace engine;
+
+namespace {
+
+using Forest = HubTest;
+
+TEST_F(Forest, TheCarTurnsToTheFingerKeepsToItsBandAndHumsWhileItDrives)
+{
+    start();
+    run(3);
+    EXPECT_FALSE(isSounding("MainScene:car_3"));
+    const Vec2 from = hub.car().getOffset();
+
+    finger.down({200, 760});
+    EXPECT_TRUE(isSounding("MainScene:car_3"));
+    hub.waitForStage(stage::kTurning);
+    hub.waitForStage(stage::kRoam);
+    EXPECT_FALSE(hub.car().isForward());
+    run(5);
+    EXPECT_LT(hub.car().getOffset().x, from.x - 500);
+    EXPECT_EQ(hub.car().getOffset().y, 444);
+    EXPECT_NEAR(hub.car().getScale(), 0.4351f, 0.0001f);
+
+    finger.up();
+    run(8);
+    EXPECT_EQ(hub.car().getState(), kAvatarState::Idle);
+    EXPECT_FALSE(isSounding("MainScene:car_3"));
+}
+
+TEST_F(Forest, NoTwoTapBoxesOverlapOrCrossTheSeamAndTheCarCanReachEveryTip)
+{
+    start();
+    std::map<int, Rect> boxes;
+    for (int id = entity::kFirstPatient; id <= entity::kSignboard; ++id) {
+        const Entity& entity = hub.entity(id);
+        const Rect box = entity.getBoundingBox().moved(entity.getOffset() - entity.getPosition());
+        EXPECT_LE(box.right(), kMapSize.width) << id;
+        EXPECT_LT(entity.getOffset().y, 580 + 150) << id;
+        for (const auto& [otherId, other] : boxes)
+            EXPECT_FALSE(box.intersects(other)) << id << " and " << otherId;
+        boxes[id] = box;
+    }
+}
+
+TEST_F(Forest, EntitiesKeepTheirPlaceOnTheGroundOnAnyScreen)
+{
+    for (const Size surface : {Size{1363, 768}, Size{2400, 1080}, Size{1024, 768}}) {
+        restartEngine();
+        host.attach();
+        resizeSurface(surface);
+        start();
+        hub.driveBy(-900);
+        const Entity& lion = hub.entity(1001);
+        const Node* tile = hub.scene().queryMainMap()->getChildAt(0);
+        const Vec2 onGround = tile->convertToNodeSpace(lion.getWorldPosition());
+        EXPECT_NEAR(onGround.x, lion.getOffset().x, 1) << surface.width;
+        EXPECT_NEAR(onGround.y, lion.getOffset().y, 1) << surface.width;
+        saveScreen("hub-screen-" + std::to_string(static_cast<int>(surface.width)));
+        director().end();
+    }
+}
+
+TEST_F(Forest, ACuredPatientOnlyTalksUntilItHasBeenOutOfSight)
+{
+    start();
+    cure(kBear);
+    hub.waitUntilHome();
+    auto& bear = hub.entity<Creature>(kBear);
+    run(1);
+    hub.tap(kBear);
+    EXPECT_EQ(bear.querySkeleton()->getAnimationName(), "aniTalk");
+    run(5);
+    EXPECT_EQ(bear.querySkeleton()->getAnimationName(), "aniIdle");
+    EXPECT_EQ(hub.scene().queryStage(), stage::kRoam);
+
+    hub.driveBy(1500);
+    EXPECT_EQ(bear.getState(), kCreatureState::Ill);
+}
+
+TEST_F(Forest, TipsShowOnlyWhileTheCarIsNear)
+{
+    hub.unlockSite(kBurningTrees);
+    progress::kSiteStars.set(kBurningTrees - entity::kFirstSite, 2);
+    start();
+    const ZQSprite& bubble = *hub.entity<Creature>(1004).queryTips();
+    const ZQSprite& board = *hub.entity<MiniGame>(kBurningTrees).queryTips();
+    run(1);
+    EXPECT_EQ(bubble.getOpacity(), 255);
+    EXPECT_EQ(board.getOpacity(), 0);
+
+    hub.driveBy(250);
+    EXPECT_FALSE(bubble.isVisible());
+    EXPECT_EQ(board.getOpacity(), 255);
+    EXPECT_EQ(board.getChildrenCount(), 2);
+    saveScreen("hub-star-board");
+    hub.driveBy(300);
+    saveScreen("hub-pay-board");
+}
+
+TEST_F(Forest, AVisitDoesNotStartAgainAfterTheGameWasLeft)
+{
+    start();
+    hub.visit(entity::kTent);
+    // As the dress-up screen leaves: without touching the saved instance.
+    console().setneedReload(false);
+    Middle::gotoMiddleScene(JumpType::HubFromDressUp);
+    MainScene& home = hub.waitUntilHome();
+    run(5);
+    EXPECT_EQ(running(), &home);
+    EXPECT_EQ(hub.entity<Creature>(entity::kTent).getState(), kCreatureState::Ill);
+}
+
+TEST_F(Forest, TheBackKeyWinsOverAVisitAndLeavesNothingStuck)
+{
+    start();
+    hub.startVisit(kBear);
+    run(1.5f);
+    finger.down({1200, 400});
+    console().setIsAlreadyPopLayer(true);
+    leaveAndComeBack();
+    EXPECT_FALSE(console().getIsAlreadyPopLayer());
+    EXPECT_FALSE(console().queryControlTouch().touching);
+}
+
+TEST_F(Forest, ASiteOpensOncePaidForAndStaysOpen)
+{
+    start();
+    hub.visit(kBear);
+    pressBackKey();
+    MainScene& home = hub.waitUntilHome();
+    EXPECT_EQ(hub.entity<MiniGame>(kBurningTrees).getState(), kMiniGameState::Locked);
+
+    hub.unlockSite(kBurningTrees);
+    console().setunlockMiniGameID(kBurningTrees);
+    home.setNextStage(stage::kUnlockMiniGame);
+    run(1);
+    saveScreen("hub-unlocked");
+    EXPECT_EQ(hub.entity<MiniGame>(kBurningTrees).getState(), kMiniGameState::Open);
+    EXPECT_TRUE(isSounding("MainScene:new"));
+
+    leaveAndComeBack();
+    EXPECT_EQ(hub.entity<MiniGame>(kBurningTrees).getState(), kMiniGameState::Open);
+    EXPECT_EQ(hub.entity<MiniGame>(1015).getState(), kMiniGameState::Locked);
+}
+
+TEST_F(Forest, ABoughtDecorationAppearsAfterTheFlash)
+{
+    constexpr int kCarousel = 5014;
+    MainScene& home = start();
+    const auto& carousel = hub.entity<Ornamental>(kCarousel);
+    const Node& picture = *carousel.getChildAt(1);
+    console().setunlockOrnamentalID(kCarousel);
+    home.setNextStage(stage::kShopPurchaseSucceeded);
+    run(0.8f);
+    EXPECT_THAT(pixelAt({700, 400}), IsColor(colors::kWhite));
+    EXPECT_TRUE(carousel.isVisible());
+    EXPECT_EQ(picture.getOpacity(), 0);
+    finger.down({1200, 400});
+    EXPECT_FALSE(console().queryControlTouch().touching);
+    finger.up();
+
+    run(1.3f);
+    saveScreen("hub-bought");
+    EXPECT_EQ(picture.getOpacity(), 255);
+    finger.down({1200, 400});
+    EXPECT_TRUE(console().queryControlTouch().touching);
+}
+
+TEST_F(Forest, SurvivesDamagedFiles)
+{
+    allowErrors("game/skeleton/");
+    writeAsset("game/skeleton/xunzhang/xunzhang.json", "{");
+    writeAsset("game/skeleton/zoo/lion.json", "{");
+    start();
+    EXPECT_EQ(Entity::findFirst(1001), nullptr);
+    cure(kBear);
+    hub.waitUntilHome();
+    EXPECT_EQ(console().getmedalCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "support/game/HubDriver.h"
+
+#include "core/router/Middle.h"
+#include "core/world/Progress.h"
+#include "utils/ZQUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+using namespace engine;
+
+namespace {
+
+/// From the map's top.
+constexpr float kRoadY = 672.f;
+constexpr float kWellInSight = 300.f;
+
+void waitUntil(const std::function<bool()>& condition, const std::string& failure)
+{
+    if (!GameTest::runUntil(condition, 60))
+        throw std::runtime_error(failure);
+}
+
+bool isOnSomethingToVisit(Vec2 point)
+{
+    return std::ranges::any_of(Entity::all(), [point](const Entity* entity) {
+        const Rect box = ZQUtils::calculateAABBInWorld(entity);
+        // The map moves on a little before the tap is looked at.
+        const Rect padded = Rect::around(box.center(), {box.width + 40, box.height + 20});
+        return entity->getEntityID() <= entity::kSignboard && padded.contains(point);
+    });
+}
+
+} // namespace
+
+MainScene& HubDriver::enter()
+{
+    PBase::s_needLoadingPage = false;
+    Middle::gotoMiddleScene(JumpType::HubFromTitle);
+    GameTest::waitFor<Middle>();
+    return waitUntilHome();
+}
+
+MainScene& HubDriver::waitUntilHome()
+{
+    MainScene& hub = GameTest::waitFor<MainScene>();
+    waitUntil([&] { return !hub.isAwardingMedals(); }, "the medal did not land");
+    return hub;
+}
+
+void HubDriver::unlockSite(int entityId)
+{
+    progress::kSiteMedalsPaid.set(entityId - entity::kFirstSite, 3);
+    progress::kSitesUnlocked.set(entityId - entity::kFirstSite, 1);
+}
+
+void HubDriver::driveBy(float distance)
+{
+    const float side = distance < 0 ? -1.f : 1.f;
+    const float goal = car().getOffset().x + distance;
+    const auto ahead = [side] {
+        const Size screen = GameConsole::querySeamlessSize();
+        const float roadFromTop = kRoadY - GameConsole::shared()->getcurMapPos().y;
+        return director().getVisibleOrigin() + Vec2{screen.width / 2 + side * 500, screen.height - roadFromTop};
+    };
+    m_finger.down(ahead());
+    waitUntil(
+        [&] {
+            m_finger.jumpTo(ahead());
+            return (car().getOffset().x - goal) * side >= 0 && scene().queryStage() == stage::kRoam;
+        },
+        "the car does not follow the finger");
+    liftWithoutTapping();
+}
+
+// Lifting is a tap, so the finger first slides back to free ground just ahead of the car, which stops there.
+void HubDriver::liftWithoutTapping()
+{
+    const Vec2 step{car().isForward() ? 10.f : -10.f, 0};
+    Vec2 point = car().getWorldPosition() + step * 2;
+    while (isOnSomethingToVisit(point))
+        point += step;
+    m_finger.jumpTo(point);
+    m_finger.up();
+    waitUntil([] { return car().getState() == kAvatarState::Idle; }, "the car does not stop");
+    GameTest::run(1);
+}
+
+void HubDriver::driveTo(int entityId)
+{
+    const float way = std::remainder(find(entityId).getOffset().x - car().getOffset().x, kMapSize.width);
+    if (std::abs(way) > kWellInSight)
+        driveBy(way - std::copysign(kWellInSight - 50, way));
+}
+
+void HubDriver::tap(int entityId)
+{
+    m_finger.tap(GameTest::centerOf(find(entityId)));
+}
+
+void HubDriver::startVisit(int entityId)
+{
+    driveTo(entityId);
+    tap(entityId);
+    waitForStage(stage::kCreatureTalk);
+    if (GameConsole::shared()->getCurrentEntity() != &find(entityId))
+        throw std::runtime_error("a tap on " + std::to_string(entityId) + " visits another entity");
+}
+
+PBase& HubDriver::visit(int entityId)
+{
+    startVisit(entityId);
+    return GameTest::waitForPage(entityId);
+}
+
+MainScene& HubDriver::scene()
+{
+    MainScene* hub = GameConsole::shared()->queryGameWorld();
+    if (!hub)
+        throw std::runtime_error("the hub is not running");
+    return *hub;
+}
+
+void HubDriver::waitForStage(std::string_view name)
+{
+    waitUntil([name] { return scene().queryStage() == name; }, "the hub did not come to " + std::string(name));
+}
+
+Entity& HubDriver::find(int entityId)
+{
+    Entity* found = Entity::findFirst(entityId);
+    if (!found)
+        throw std::runtime_error("the map has no entity " + std::to_string(entityId));
+    return *found;
+}
