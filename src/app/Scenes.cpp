@@ -2,6 +2,7 @@
 
 #include "core/router/SceneTable.h"
 #include "core/world/GameConsole.h"
+#include "games/P001_Heal/P001_Heal.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "hub/MainScene.h"
 #include "hub/entities/EntityKinds.h"
@@ -15,6 +16,7 @@ void registerScenes()
     registerEntityKinds();
 
     scenes.games = {
+        {P001_Heal::kPage, sceneOf<P001_Heal>},
         {P008_Heal::kPage, sceneOf<P008_Heal>},
     };
 }

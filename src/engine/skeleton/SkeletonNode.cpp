@@ -116,7 +116,7 @@ void SkeletonNode::draw(Renderer& renderer, const Affine& world)
 {
     for (const std::size_t index : m_skeleton.drawOrder()) {
         const Slot& slot = m_skeleton.slots()[index];
-        if (!slot.attachment)
+        if (!slot.attachment || tintOf(slot).a == 0)
             continue;
         const AtlasRegion& region = *slot.attachment->region;
         const BlendFunc blend = slot.data->additive ? kBlendAdditive : m_blend;
