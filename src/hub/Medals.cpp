@@ -37,6 +37,11 @@ void MainScene::initMedal()
 
     creditPendingMedals();
     showMedalCount();
+
+    // White figures would be lost on the sky and the waterfall.
+    ZQSprite* plate = ZQSprite::createOrBlank("game/MainScene/counter.png");
+    plate->setPosition({32, label->getContentSize().height / 2});
+    label->addChild(plate, -1);
 }
 
 // The medals are saved before any of the award is seen, so that no way of leaving it loses them.

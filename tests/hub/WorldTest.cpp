@@ -102,7 +102,7 @@ TEST_F(Forest, TipsShowOnlyWhileTheCarIsNear)
     EXPECT_EQ(board.getOpacity(), 255);
     EXPECT_EQ(board.getChildrenCount(), 2);
     saveScreen("hub-star-board");
-    hub.driveBy(300);
+    hub.driveBy(-236 - hub.car().getOffset().x);
     saveScreen("hub-pay-board");
 }
 
