@@ -130,7 +130,7 @@ void Image::unpremultiply()
         if (pixel.a == 0)
             continue;
         for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
-            *channel = static_cast<std::uint8_t>(std::min(255, *channel * 255 / pixel.a));
+            *channel = static_cast<std::uint8_t>(static_cast<int>(*channel / (pixel.a / 255.f)));
     }
 }
 
