@@ -281,3 +281,9 @@ TEST_F(Lion, ToolLetGoDuringTheRinseGoesHomeAndFallsSilent)
     EXPECT_FALSE(isSounding("P001:toothbrush_1_1"));
     EXPECT_FALSE(isTicked(player.part("toothbrush"))) << "the step counts after the rinse";
 }
+
+TEST_F(Lion, HintsAtAnotherToolAfterTheBrushing)
+{
+    playUntil(player, [this] { return player.isFinished(steps::kToothbrush); });
+    EXPECT_TRUE(runUntil([this] { return !isInTray("toothbrushb") || !isInTray("tweezers"); }, 5));
+}

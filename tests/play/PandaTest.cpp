@@ -91,10 +91,10 @@ private:
             return;
         picture("padlock");
         const Vec2 middle = centerOf(partOf(padlock, "lockaid"));
-        const Vec2 knob{-95, 0};
-        press(middle + knob);
+        const Vec2 handle{-160, 0};
+        press(middle + handle);
         for (float degrees = 5; degrees < 400 && !isFinished("OpenLock"); degrees += 5) {
-            moveTo(middle + knob.rotated(toRadians(degrees)));
+            moveTo(middle + handle.rotated(toRadians(degrees)));
             if (partOf(padlock, "screwdriver_1").numberOfRunningActions() > 0)
                 waitUntil([&] { return isFinished("OpenLock"); }, 1);
         }

@@ -113,7 +113,7 @@ void P001_Heal::finishBrushing()
     stopFoaming();
     for (ParticleSystem* bubbles : bubblesIn(*m_jsonLayer))
         bubbles->runAction(sequence(delay(0.5f), hide()));
-    sendHome(m_toothbrush);
+    putBack(m_toothbrush);
     m_toothbrush->loadSpriteTextureRemoveSuffix("_");
 }
 

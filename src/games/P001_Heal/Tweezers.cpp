@@ -89,4 +89,5 @@ void P001_Heal::finishPicking()
     sendHome(m_tweezers, 0.2f);
     m_tweezers->loadSpriteTextureRemoveSuffix("_");
     finishTool(m_tweezers, 0.2f);
+    resetToolSpriteGuide();
 }
