@@ -6,11 +6,12 @@
 #include "games/P008_Heal/P008_Heal.h"
 #include "hub/MainScene.h"
 #include "hub/entities/EntityKinds.h"
+#include "hub/title/Welcome.h"
 
 void registerScenes()
 {
     SceneTable& scenes = SceneTable::shared();
-    scenes.title = nullptr;
+    scenes.title = Welcome::scene;
 
     scenes.hub = sceneOf<MainScene>;
     registerEntityKinds();

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "core/router/Middle.h"
+#include "hub/title/Welcome.h"
 #include "support/game/HubDriver.h"
 #include "support/game/QuickGame.h"
 
-/// The real hub, with a bare title and quick games around it.
+/// The real hub, with quick games around it.
 class HubTest : public GameTest {
 protected:
     static constexpr int kBear = 1003;
     static constexpr int kBurningTrees = 1014;
-
-    class BareTitle : public ZQLayer {};
 
     MainScene& start()
     {
@@ -21,7 +20,6 @@ protected:
     MainScene& enterFromSplash()
     {
         run(3.1f);
-        SceneTable::shared().title = sceneOf<BareTitle>;
         for (int page = entity::kFirstPatient; page <= entity::kTent; ++page)
             QuickGame::standInFor(page);
         return hub.enter();
@@ -38,7 +36,7 @@ protected:
     MainScene& leaveAndComeBack()
     {
         pressBackKey();
-        waitFor<BareTitle>();
+        waitFor<Welcome>();
         return hub.enter();
     }
 

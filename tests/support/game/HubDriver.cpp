@@ -2,6 +2,7 @@
 
 #include "core/router/Middle.h"
 #include "core/world/Progress.h"
+#include "hub/title/Welcome.h"
 #include "utils/ZQUtils.h"
 
 #include <algorithm>
@@ -36,8 +37,12 @@ bool isOnSomethingToVisit(Vec2 point)
 
 MainScene& HubDriver::enter()
 {
-    PBase::s_needLoadingPage = false;
-    Middle::gotoMiddleScene(JumpType::HubFromTitle);
+    const ZQSprite& play = *GameTest::waitFor<Welcome>().getLayout()->find<ZQSprite>("playButton");
+    Finger finger;
+    if (!play.isVisible())
+        finger.tap(director().getWinSize().center()); // Skips the intro.
+    waitUntil([&] { return play.isVisible() && play.isEnabled(); }, "the play button did not appear");
+    finger.tap(GameTest::centerOf(play));
     GameTest::waitFor<Middle>();
     return waitUntilHome();
 }

@@ -9,7 +9,7 @@ class HubDriver {
 public:
     explicit HubDriver(Finger& finger) : m_finger(finger) {}
 
-    /// From the title, or the splash, the way that the play button goes.
+    /// From the title, or the splash, by the play button.
     static MainScene& enter();
     /// Waits until the hub has appeared and any medals have landed.
     static MainScene& waitUntilHome();
