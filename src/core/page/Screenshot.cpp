@@ -1,9 +1,9 @@
 #include "core/page/PBase.h"
+#include "core/page/Photos.h"
 #include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/memory/Shared.h"
 #include "engine/render/TextureCache.h"
-#include "engine/system/Log.h"
 #include "services/Common.h"
 #include "services/ui/VDModalDialog.h"
 #include "services/ui/VDPopupMenu.h"
@@ -25,14 +25,6 @@ constexpr int kMonkeyPage = 1005;
 constexpr int kParrotPage = 1012;
 constexpr int kBridgePage = 1017;
 
-void mailPhoto(const std::string& path)
-{
-    const std::string body = fmt::format("Look at the best app for you!\n\nIt's the funnest Kids game.\n\n"
-                                         "Here is a link to Vandrelo in the App Store: {}",
-                                         product::kStoreLink);
-    ZQUtils::sendEMail({}, "Vandrelo!", body, path);
-}
-
 void hideHintHandBriefly()
 {
     TTip* hand = TTip::sharedTip();
@@ -49,19 +41,7 @@ void PBase::autoInitSnapShotLayer()
     m_snapshotLayer = VDSnapshotLayer::create();
     m_snapshotLayer->touchPriority = kViewPriority;
     m_snapshotLayer->setOnButtonClick([this](Node* button) { onClickButton(button); });
-    m_snapshotLayer->addButton({.image = "button/snapshot/close.png",
-                                .tag = VDSnapshotLayer::kCloseTag,
-                                .scale = TO_SCALE_HEIGHT,
-                                .touchPriority = kButtonPriority});
-
-    const auto addSharingButton = [this](std::string_view image, int tag) {
-        m_snapshotLayer->addButton({image, tag, 0.7f * TO_SCALE_HEIGHT, {}, "_", "selected", kButtonPriority});
-    };
-    if (ZQUtils::getZorvatChannel() != "GOOGLE_PLAY") {
-        addSharingButton("button/snapshot/facebook.png", kSocialTag);
-        addSharingButton("button/snapshot/email.png", kMailTag);
-    }
-    addSharingButton("button/snapshot/photos.png", kAlbumTag);
+    photos::addButtons(*m_snapshotLayer, kButtonPriority, true);
     addChild(m_snapshotLayer, kOnTop);
 }
 
@@ -100,10 +80,9 @@ void PBase::onClickSnapshotButton(int tag)
         showElement();
         onNotifyScreenShotEnd();
     } else if (tag == kAlbumTag) {
-        if (ZQUtils::canClick(kMillisecondsBetweenPhotos))
-            ZQUtils::saveLastScreenShotToSystemAlbum("Vandrelo", true, false);
+        photos::saveLastToAlbum();
     } else if (tag == kMailTag) {
-        mailPhoto(ZQUtils::saveLastScreenShot(true, false));
+        photos::mailLast();
     } else if (tag == kSocialTag) {
         ZQUtils::facebookUploadPhoto(ZQUtils::saveLastScreenShot(true, false), {}, product::kSocialAppId);
     }
