@@ -4,6 +4,7 @@
 #include "core/world/GameConsole.h"
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/P008_Heal/P008_Heal.h"
+#include "games/P018_Dress/P018_Dress.h"
 #include "hub/MainScene.h"
 #include "hub/entities/EntityKinds.h"
 #include "hub/title/Welcome.h"
@@ -19,5 +20,6 @@ void registerScenes()
     scenes.games = {
         {P001_Heal::kPage, sceneOf<P001_Heal>},
         {P008_Heal::kPage, sceneOf<P008_Heal>},
+        {P018_Dress::kPage, sceneOf<P018_Dress>},
     };
 }

@@ -1,0 +1,169 @@
+#include "core/nurse/DressModel.h"
+#include "core/world/Progress.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/UserDefaults.h"
+#include "framework/skeleton/ZQSkeletonAnimation.h"
+#include "games/P018_Dress/P018_Dress.h"
+#include "play/runner/Mischief.h"
+#include "play/runner/Play.h"
+#include "services/ui/VDSnapshotLayer.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum P018_Dress::Category;
+
+namespace {
+
+constexpr Vec2 kOffCentre{9, -7};
+
+/// The child in the tent.
+class Dresser : public Player {
+public:
+    explicit Dresser(Finger& finger) : m_finger(finger) {}
+    void doNextThing() override {}
+
+    using Player::part;
+    Vec2 item(int number) const
+    {
+        return centerOf(*part<Node>("barLayer").getChildByTag(DressModel::kItemTagBase + number)) + kOffCentre;
+    }
+    VDSnapshotLayer& photo() const { return *findBelow<VDSnapshotLayer>(page()); }
+
+    void tapAt(Vec2 point, float seconds = 0.5f)
+    {
+        m_finger.tap(point);
+        GameTest::run(seconds);
+    }
+    void tapButton(std::string_view name) { tapAt(centerOf(part(name)) + kOffCentre, 1.1f); }
+    void tapPhotoButton(int tag) { tapAt(centerOf(*photo().getChildByTag(tag))); }
+    void open(int category) { tapButton(fmt::format("btn{:02}", category)); }
+    void drag(int number, Vec2 target)
+    {
+        m_finger.drag(item(number), target);
+        GameTest::run(0.5f);
+    }
+
+    /// Ends in the second item of every category, whatever she wore.
+    void dressUp(const std::function<void(int category)>& afterEach)
+    {
+        for (int category = kMask; category <= kBackground; ++category) {
+            open(category);
+            tapAt(item(1));
+            category % 2 ? drag(2, centerOf(part("frame"))) : tapAt(item(2));
+            afterEach(category);
+        }
+    }
+
+private:
+    Finger& m_finger;
+};
+
+bool shows(DressModel& nurse, std::string_view slot, std::string_view picture)
+{
+    const Attachment* shown = nurse.querySkeleton()->findSlot(slot)->attachment;
+    return shown && shown->region->texture == shared<TextureCache>().find(fmt::format("game/dress/{}.png", picture));
+}
+
+void expectOutfit(const Node& holder, std::string_view where)
+{
+    DressModel* nurse = findBelow<DressModel>(holder);
+    ASSERT_TRUE(nurse) << where;
+    EXPECT_TRUE(shows(*nurse, "kouzhao", "mask/mask02")) << where;
+    EXPECT_TRUE(shows(*nurse, "erhuan", "earrings/earrings02")) << where;
+    EXPECT_TRUE(shows(*nurse, "maozi", "hat/hat02")) << where;
+    EXPECT_TRUE(shows(*nurse, "weijin", "scarf/scarf02")) << where;
+}
+
+} // namespace
+
+TEST_F(Play, DressUp)
+{
+    Dresser child(finger);
+    const PBase& tent = begin(P018_Dress::kPage, child);
+    saveScreen("dress-0-start");
+    child.dressUp([](int category) { saveScreen(fmt::format("dress-{}-worn", category)); });
+    expectOutfit(tent, "in the tent");
+    EXPECT_EQ(child.part("framebg").getSpriteFileName(), "game/dress/background/background02.png");
+
+    child.tapButton("camera");
+    saveScreen("dress-6-photo");
+    child.tapPhotoButton(PBase::kAlbumTag);
+    EXPECT_THAT(host.argumentsOf(HostAction::AddToAlbum), IsEmpty()) << "too soon after the camera";
+    run(2);
+    child.tapPhotoButton(PBase::kAlbumTag);
+    child.tapPhotoButton(PBase::kMailTag);
+    EXPECT_THAT(host.argumentsOf(HostAction::AddToAlbum), ElementsAre(testing::EndsWith(".jpg")));
+    EXPECT_THAT(host.argumentsOf(HostAction::SendMail), ElementsAre(testing::StartsWith("|Vandrelo!|Look at")));
+    child.tapPhotoButton(VDSnapshotLayer::kCloseTag);
+    EXPECT_EQ(child.part<Node>("dressLayer").getPosition(), Vec2{});
+
+    child.tapButton("back");
+    hub.waitUntilHome();
+    EXPECT_EQ(userDefaults().getInt(progress::kMedalCount), 0);
+    EXPECT_EQ(PBase::s_gameCompletedCount, 0);
+
+    restart();
+    run(3.1f);
+    expectOutfit(hub.enter(), "in the car");
+    saveScreen("dress-8-car");
+    hub.visit(1001);
+    run(1);
+    expectOutfit(*introduction(), "in an introduction");
+    saveScreen("dress-9-introduction");
+}
+
+TEST_F(Play, DressUpWearsOnlyWhatReachesTheNurseAndTakesItOffAgain)
+{
+    Dresser child(finger);
+    const PBase& tent = begin(P018_Dress::kPage, child);
+    const int children = tent.getChildrenCount();
+    const Vec2 place = child.item(3);
+
+    child.drag(3, place + Vec2{25, 25});
+    child.drag(3, place + Vec2{0, 200});
+    EXPECT_EQ(DressModel::getItemSelect("mask"), 0);
+    EXPECT_EQ(child.item(3), place);
+
+    // The first copy is still fading on the nurse during the short drag.
+    finger.drag(place, centerOf(child.part("frame")));
+    child.drag(4, child.item(4) + Vec2{25, 0});
+    EXPECT_EQ(DressModel::getItemSelect("mask"), 3);
+    child.tapAt(place);
+    EXPECT_EQ(DressModel::getItemSelect("mask"), 0);
+
+    child.open(kBackground);
+    for (const bool shown : {true, false}) {
+        child.tapAt(child.item(1));
+        EXPECT_EQ(child.part("framebg").isVisible(), shown);
+    }
+    EXPECT_EQ(tent.getChildrenCount(), children) << "a copy stayed behind";
+
+    pressBackKey();
+    hub.waitUntilHome();
+    EXPECT_EQ(PBase::s_gameCompletedCount, 1);
+}
+
+TEST_F(Play, DressUpSurvivesMischief)
+{
+    Dresser child(finger);
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        const Ref<PBase> tent = &begin(P018_Dress::kPage, child);
+        Mischief mischief(seed);
+        for (int burst = 0; burst < 20 && running() == tent; ++burst)
+            mischief.burst(finger, *tent);
+        run(1.5f);
+        // Mischief may find the way out.
+        if (running() == tent) {
+            if (child.photo().isVisible())
+                child.tapPhotoButton(VDSnapshotLayer::kCloseTag);
+            child.dressUp([](int) {});
+            expectOutfit(*tent, "after mischief");
+            child.tapButton("back");
+        }
+        hub.waitUntilHome();
+    }
+}
