@@ -3,6 +3,7 @@
 #include "core/router/SceneTable.h"
 #include "core/world/GameConsole.h"
 #include "games/P001_Heal/P001_Heal.h"
+#include "games/P006_Heal/P006_Heal.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/P018_Dress/P018_Dress.h"
 #include "hub/MainScene.h"
@@ -19,6 +20,7 @@ void registerScenes()
 
     scenes.games = {
         {P001_Heal::kPage, sceneOf<P001_Heal>},
+        {P006_Heal::kPage, sceneOf<P006_Heal>},
         {P008_Heal::kPage, sceneOf<P008_Heal>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},
     };

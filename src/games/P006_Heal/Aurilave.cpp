@@ -1,0 +1,138 @@
+#include "games/P006_Heal/P006_Heal.h"
+
+#include "core/page/TTip.h"
+#include "engine/actions/Actions.h"
+#include "games/common/LayoutParts.h"
+#include "games/common/Steps.h"
+#include "services/Common.h"
+
+using namespace engine;
+
+namespace {
+
+struct CloseUpNames {
+    const char* file;
+    const char* tool;
+    std::string_view nostril;
+};
+
+constexpr CloseUpNames kCloseUps[] = {{"game/json/P006_HealSnotleft.json", "aurilave", "nose_1"},
+                                      {"game/json/P006_HealSnotright.json", "dropperright", "nose_2"}};
+constexpr Vec2 kSuckingPlace{758, 68};
+constexpr Vec2 kBob{0, 20};
+constexpr float kSecondsToCount = 3.3f;
+
+} // namespace
+
+void P006_Heal::pointAtNostril() const
+{
+    if (const Nostril& nostril = m_nostrils[randomInt(2)]; !nostril.isOpened)
+        TTip::sharedTip()->start(nostril.hintPoint, 0.5f);
+}
+
+bool P006_Heal::moveAurilave()
+{
+    if (isUnderWay(m_aurilave))
+        return false;
+    m_nostrils[kLeft].area->setVisible(true);
+    for (const layerJsonFlag side : {kLeft, kRight}) {
+        Nostril& nostril = m_nostrils[side];
+        if (nostril.isOpened || !m_aurilave->getBoundingBox().intersects(nostril.area->getBoundingBox()))
+            continue;
+        nostril.isOpened = true;
+        TTip::sharedTip()->stop();
+        m_aurilave->setVisible(false);
+        closeMoveAble(m_aurilave);
+        recordOf(m_aurilave).state = heal_state::UnderWay;
+        showDialog(side);
+        return false;
+    }
+    return true;
+}
+
+void P006_Heal::releaseAurilave()
+{
+    if (!isUnderWay(m_aurilave))
+        putBack(m_aurilave);
+    m_aurilave->loadSpriteTextureRemoveSuffix("_");
+}
+
+void P006_Heal::showDialog(layerJsonFlag side)
+{
+    const CloseUpNames& names = kCloseUps[side];
+    if (!m_closeUp.load(names.file))
+        return onClickGoBack();
+    LayoutParts parts(*m_closeUp.layout());
+    Nostril& nostril = m_nostrils[side];
+    const std::string stem(names.nostril);
+    nostril.tool = parts.sprite(names.tool);
+    nostril.stages = {parts.sprite(stem), parts.sprite(stem + "_0"), parts.sprite(stem + "_1")};
+    if (!parts.areAllThere())
+        return onClickGoBack();
+
+    initCloseUpTool(nostril);
+    m_closeUp.dialog()->setNewTouchPriority(CloseUp::kTouchPriority);
+    m_closeUp.show(*this);
+}
+
+void P006_Heal::initCloseUpTool(Nostril& nostril)
+{
+    ZQSprite* tool = nostril.tool;
+    saveToolStatus(tool);
+    const Vec2 home = tool->getPosition();
+    tool->setPositionY(home.y - 400);
+    tool->runAction(forever(sequence(moveTo(0.8f, home + kBob), moveTo(0.8f, home - kBob))));
+    tool->touchPriority = CloseUp::kTouchPriority;
+    tool->noClickMoveEffect();
+    openMoveAble(tool);
+
+    tool->setOnTouchAble([tool] { tool->stopAllActions(); });
+    tool->setOnWillMoveTo([this, tool, &nostril] {
+        if (!nostril.isClean && tool->getContentRectInWorld().intersects(nostril.stages[0]->getContentRectInWorld()))
+            cleanNostril(nostril);
+        return true;
+    });
+    tool->setOnTouchEnded([this, tool, &nostril] {
+        if (!nostril.isClean)
+            restoreMyToolStatus(tool);
+    });
+}
+
+void P006_Heal::cleanNostril(Nostril& nostril)
+{
+    nostril.isClean = true;
+    nostril.tool->runAction(sequence(moveTo(0.5f, kSuckingPlace), call([] { Common::sound.play("P006:absorb"); })));
+    closeMoveAble(nostril.tool);
+    setToolsEnabled(false);
+
+    const auto flash = [](ZQSprite* stage, float seconds) {
+        return call([=] { stage->runAction(sequence(show(), fadeOut(seconds))); });
+    };
+    nostril.stages[0]->runAction(sequence(delay(0.5f), fadeOut(0.5f), flash(nostril.stages[1], 0.4f), delay(0.5f),
+                                          flash(nostril.stages[2], 0.3f), delay(0.5f), hide(),
+                                          call([this, &nostril] { endCloseUp(nostril); })));
+
+    LMedicalRecord& record = recordOf(m_aurilave);
+    if (--record.count > 0) {
+        record.state = heal_state::NotBegun;
+        return;
+    }
+    record.finished = true;
+    runAction(after(1, [this] { m_aurilave->restoreSavedPosition(0.3f); }));
+    finishStep(*this, *findMedicalRecord(kNoseInSnivel), kSecondsToCount, [this] {
+        tickOf(m_aurilave)->setVisible(true);
+        oneStepFinished();
+    });
+}
+
+void P006_Heal::endCloseUp(Nostril& nostril)
+{
+    Common::sound.play("general:sfx_04");
+    Common::sound.stop("P006:absorb");
+    nostril.area->setVisible(false);
+    nostril.snot->setVisible(false);
+    m_closeUp.close();
+    setToolsEnabled(true);
+    m_aurilave->setVisible(true);
+    m_aurilave->restoreSavedPosition(0.3f);
+}

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "core/page/PBase.h"
+#include "games/common/CloseUp.h"
+#include "games/common/SlidingDish.h"
+#include "games/common/Targets.h"
+#include "games/common/Throttle.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+class LayoutParts;
+
+/// The game's own record of a step. The page's record of the same name only tells the idle hints what is finished.
+using LMedicalRecord = MedicalRecord;
+
+/// The elephant's trunk, full of trouble. Six tools cure it in any order.
+///
+/// Every node is borrowed from its layout. Tools and ailments are placed by world points: the layout fills the window.
+class P006_Heal : public PBase {
+public:
+    static constexpr int kPage = 1006;
+
+    bool init() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch&) override {}
+    void onTouchEnded(const engine::Touch&) override {}
+    /// Runs only while a nostril fills with water.
+    void update(float seconds) override;
+
+    virtual bool initSceneJson(const std::string& file);
+    virtual void initMedicalRecord(std::string_view name, int count, heal_state state);
+    /// Makes the first record of that name the current one, and gives the current one even when none has the name.
+    virtual LMedicalRecord* findMedicalRecordL(std::string_view name);
+    virtual LMedicalRecord* getCurrentMedicalRecordL() const { return m_currentOwnRecord; }
+
+protected:
+    void tipStart() override { beginGuideListening(); }
+    void allCureIsOK() override;
+    void onAnimationCompleted(engine::Node* skeleton, int track) override;
+    void onNotifyOverToolRestored(engine::Node* tool) override;
+
+private:
+    /// A tool's user tag.
+    enum class Tool { Aurilave = 1, Rattrap, Dropper, Shaver, Tweezers, Waterpipe };
+    enum layerJsonFlag { kLeft, kRight };
+
+    static constexpr const char* kNoseInSnivel = "NoseInSnivel";
+    static constexpr const char* kSuckSnot = "SuckSnot";
+    static constexpr const char* kCatchMouse = "CatchMouse";
+    static constexpr const char* kReducingTumor = "ReducingTumor";
+    static constexpr const char* kShaveVibrissa = "ShaveVibrissa";
+    static constexpr const char* kRemoveAnt = "RemoveAnt";
+    static constexpr const char* kWashNose = "WashNose";
+    static constexpr int kHeldZOrder = 40;
+
+    struct Nostril {
+        engine::Vec2 hintPoint;
+        ZQSprite* area = nullptr; ///< Where the aurilave opens the close-up.
+        ZQSprite* snot = nullptr;
+        bool isOpened = false;
+        bool isClean = false;
+        // In its close-up.
+        ZQSprite* tool = nullptr;
+        std::array<ZQSprite*, 3> stages{};
+    };
+
+    struct WashBar {
+        engine::ProgressBar* bar = nullptr;
+        engine::ParticleSystem* shower = nullptr;
+        float total = 0;
+    };
+
+    // The page and the elephant (P006_Heal.cpp).
+
+    bool initScene();
+    void initNose(LayoutParts& parts);
+    void initCureRecords();
+    void initElephant(LayoutParts& parts);
+    void initAnimation(LayoutParts& parts);
+    void gameStart();
+    void finishTool(ZQSprite* tool, float tickWait = 0);
+
+    // Ailments.cpp
+
+    void initAilments(LayoutParts& parts);
+    void snot();
+    void startAnt(int index);
+    void randomNumberFunc();
+    bool suckUpDrip(ZQSprite* tool);
+    void sneeze();
+    void snotBroken();
+    static void spray(const Targets& drops, float fallSeconds, float fadeSeconds);
+
+    // What all tools share (Tools.cpp).
+
+    void initTools(LayoutParts& parts);
+    ZQSprite* initTool(LayoutParts& parts, std::string_view name, Tool kind, std::string_view step);
+    SlidingDish initDish(ZQSprite* dish) const;
+    void initBtnProperty(ZQSprite* tool);
+    static void initBtnAction(ZQSprite* tool);
+    std::array<ZQSprite*, 6> tools() const;
+    static Tool kindOf(const ZQSprite* tool) { return static_cast<Tool>(tool->getUserTag()); }
+    static LMedicalRecord& recordOf(ZQSprite* tool) { return **tool->getUserData<LMedicalRecord*>(); }
+    static bool isUnderWay(ZQSprite* tool) { return recordOf(tool).state == heal_state::UnderWay; }
+    static engine::Node* tickOf(ZQSprite* tool) { return *tool->getUserData2<engine::Node*>(); }
+    static engine::Vec2 topLeftOf(ZQSprite* tool);
+    void onBtnTouchAble(ZQSprite* tool, const engine::Touch& touch);
+    bool glidesToFinger(ZQSprite* tool) const;
+    bool onBtnMoving(ZQSprite* tool, ZQTouchEvent& event);
+    void onBtnTouchEnded(ZQSprite* tool);
+    void restoreMyToolStatus(ZQSprite* tool) { restoreToolStatus(tool, 0.3f, true); }
+    void putBack(ZQSprite* tool);
+    void enableMyToolTrue() { enableToolsBut(nullptr, true); }
+    void enableToolsBut(const ZQSprite* exception, bool enabled);
+    void setToolsEnabled(bool enabled);
+    void setMyToolMoveAble(ZQSprite* tool, bool movable, float wait);
+    static void openMoveAble(ZQSprite* tool) { tool->moveAble = tool->touchAble = true; }
+    static void closeMoveAble(ZQSprite* tool) { tool->moveAble = tool->touchAble = false; }
+    void updateToolsrPos() { resetPosInWindow(m_toolDraggedLast); }
+    void resetPosInWindow(engine::Node* node) const;
+    static void pointAt(const ZQSprite* target);
+    static void dropInto(ZQSprite* dish, ZQSprite* animal, engine::Vec2 from, std::function<void()> landed = nullptr);
+
+    // Aurilave.cpp
+
+    void pointAtNostril() const;
+    bool moveAurilave();
+    void releaseAurilave();
+    void showDialog(layerJsonFlag side);
+    void initCloseUpTool(Nostril& nostril);
+    void cleanNostril(Nostril& nostril);
+    void endCloseUp(Nostril& nostril);
+
+    // Rattrap.cpp
+
+    bool moveRattrap();
+    void catchMouse();
+    void deliverMouse();
+    void releaseRattrap();
+
+    // Dropper.cpp
+
+    bool moveDropper();
+    void dripOn(ZQSprite* tumour);
+    void removeTumor(ZQSprite* tumour);
+    void releaseDropper();
+
+    // Shaver.cpp
+
+    void startShaver();
+    bool moveShaver();
+    void shave(Targets& whiskers);
+    void switchShaverOff();
+    void releaseShaver();
+
+    // Tweezers.cpp
+
+    bool moveTweezers(engine::Vec2 finger);
+    void catchAnt(ZQSprite* ant);
+    void dropAnt(engine::Vec2 finger);
+    void releaseTweezers();
+
+    // Waterpipe.cpp
+
+    void initWaterProgress(LayoutParts& parts);
+    bool moveWaterpipe();
+    void endWash();
+    void removeWaterUp(ZQSprite* target);
+
+    std::deque<LMedicalRecord> m_ownRecords;
+    LMedicalRecord* m_currentOwnRecord = nullptr;
+
+    ZQSkeletonAnimation* m_elephant = nullptr;
+    ZQSprite* m_noseFresh = nullptr;
+    ZQSprite* m_noseOutline = nullptr;
+    ZQSprite* m_trunk = nullptr;
+    engine::Vec2 m_trunkTop;
+    Targets m_drips;
+    Targets m_snivels;
+    bool m_areAilmentsOut = false;
+    ZQSprite* m_toolDraggedLast = nullptr;
+
+    ZQSprite* m_aurilave = nullptr;
+    std::array<Nostril, 2> m_nostrils{{{.hintPoint = {527.24f, 342.06f}}, {.hintPoint = {736.8f, 352.03f}}}};
+    CloseUp m_closeUp;
+
+    ZQSprite* m_rattrap = nullptr;
+    ZQSprite* m_catchArea = nullptr;
+    ZQSkeletonAnimation* m_mouseClip = nullptr;
+    Targets m_mice;
+    ZQSprite* m_lastMouse = nullptr; ///< The latest to pop out since the trap was let go.
+    bool m_isMouseHeld = false;
+    SlidingDish m_mouseDish;
+    ZQSprite* m_mouseInDish = nullptr;
+
+    ZQSprite* m_dropper = nullptr;
+    ZQSprite* m_dropperTip = nullptr;
+    Targets m_tumours;
+    bool m_hasDropperHit = false;
+    engine::ParticleSystem* m_tears = nullptr;
+
+    ZQSprite* m_shaver = nullptr;
+    ZQSprite* m_shaverTip = nullptr;
+    ZQSkeletonAnimation* m_shaverSkeleton = nullptr;
+    std::array<engine::Node*, 2> m_whiskerLayers{};
+    std::array<Targets, 2> m_whiskers;
+    Throttle m_shaveCheck;
+
+    ZQSprite* m_tweezers = nullptr;
+    ZQSprite* m_tweezersTip = nullptr;
+    Targets m_ants; ///< Transparent; each has the index of its skeleton as its tag.
+    std::array<ZQSkeletonAnimation*, 3> m_antSkeletons{};
+    ZQSprite* m_heldAnt = nullptr;
+    bool m_wasAntDropped = false; ///< In this drag.
+    SlidingDish m_antDish;
+    ZQSprite* m_antInDish = nullptr;
+
+    ZQSprite* m_waterpipe = nullptr;
+    Targets m_washTargets;
+    Targets m_waterDrops;
+    std::array<WashBar, 2> m_washBars;
+    int m_washMode = 0; ///< The tag of the target that is or was washed: there is one wash in a game.
+};
