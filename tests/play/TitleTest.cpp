@@ -96,3 +96,15 @@ TEST_F(Play, TitleIntroIsCompletedByATouchAtAnyMoment)
         restart();
     }
 }
+
+TEST_F(Play, TitleLeavesOutWhatAStoreForbids)
+{
+    host.answers[HostAction::StoreName] = "China_Telecom";
+    host.answers[HostAction::Channel] = "GOOGLE_PLAY";
+    launch();
+    const Node& parents = *layout().find("parents");
+    run(4);
+    EXPECT_EQ(findBelow<VDToolbar>(scene())->getItemByTag(Welcome::kInfoTag), nullptr);
+    EXPECT_GT(parents.getBoundingBox().y, director().getWinSize().height);
+    EXPECT_FALSE(findBelow<ZQSpritePList>(scene())->getSubNodeByKey("btnLikeUs")->isVisible());
+}
