@@ -2,6 +2,9 @@
 #include "core/world/Progress.h"
 #include "engine/storage/UserDefaults.h"
 #include "hub/MainScene.h"
+#include "hub/dialogs/GameAchievement.h"
+#include "hub/dialogs/GameGetLock.h"
+#include "hub/dialogs/GameOrnament.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -9,18 +12,18 @@ using namespace engine;
 void MainScene::openShop()
 {
     Common::sound.play("general:open");
-    // TODO: GameOrnament::create(this); roam on only when that fails.
-    setNextStage(stage::kRoam);
+    if (!GameOrnament::create(this))
+        setNextStage(stage::kRoam);
 }
 
 void MainScene::openArchivement()
 {
     Common::sound.play("general:open");
-    // TODO: GameAchievement::create(this, false); roam on only when that fails.
-    setNextStage(stage::kRoam);
+    if (!GameAchievement::create(this, false))
+        setNextStage(stage::kRoam);
 }
 
-void MainScene::openMedalUnlockMiniGame(int /*siteId*/)
+void MainScene::openMedalUnlockMiniGame(int siteId)
 {
     GameConsole& console = *GameConsole::shared();
     setMedalCountVisible(false);
@@ -28,14 +31,15 @@ void MainScene::openMedalUnlockMiniGame(int /*siteId*/)
         return;
     Common::sound.play("general:open");
     console.setIsAlreadyPopLayer(true);
-    // TODO: GameGetLock::create(this, siteId); undo these two only when that fails.
+    if (GameGetLock::create(this, siteId))
+        return;
     console.setIsAlreadyPopLayer(false);
     setMedalCountVisible(true);
 }
 
 void MainScene::showNewAchievements()
 {
-    // TODO: GameAchievement::create(this, true);
+    GameAchievement::create(this, true);
 }
 
 void MainScene::countLastGame()
@@ -44,7 +48,7 @@ void MainScene::countLastGame()
     const int medals = userDefaults().getInt(progress::kLastGameMedals);
     if (page < 1 || medals < 1)
         return;
-    // TODO: GameAchievement::statisticalData(this, page, medals);
+    GameAchievement::statisticalData(this, page, medals);
     // That has congratulated on all that is new, a first dress-up too.
     m_achievementsChecked = true;
 }

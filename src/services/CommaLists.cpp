@@ -6,6 +6,17 @@
 using namespace engine;
 
 namespace utils {
+namespace {
+
+std::string joined(const std::vector<int>& values)
+{
+    std::string text;
+    for (const int value : values)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text;
+}
+
+} // namespace
 
 std::vector<int> getUnLockInfoVecByKey(std::string_view key)
 {
@@ -17,10 +28,7 @@ std::vector<int> getUnLockInfoVecByKey(std::string_view key)
 
 void setDataByKey(std::string_view key, const std::vector<int>& values)
 {
-    std::string text;
-    for (const int value : values)
-        text += (text.empty() ? "" : ",") + std::to_string(value);
-    userDefaults().setString(key, text);
+    userDefaults().setString(key, joined(values));
     userDefaults().flush();
 }
 
@@ -38,11 +46,17 @@ int CommaList::at(int index) const
 
 void CommaList::set(int index, int value) const
 {
+    setWithoutFlush(index, value);
+    userDefaults().flush();
+}
+
+void CommaList::setWithoutFlush(int index, int value) const
+{
     if (index < 0 || index >= length)
         return;
     std::vector<int> values = read();
     values[index] = value;
-    setDataByKey(key, values);
+    userDefaults().setString(key, joined(values));
 }
 
 void CommaList::ensureStored() const

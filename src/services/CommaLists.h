@@ -21,6 +21,8 @@ struct CommaList {
     int at(int index) const;
     /// Stores and flushes. An index outside the list changes nothing.
     void set(int index, int value) const;
+    /// The same, for a change that must reach the disk together with the next one.
+    void setWithoutFlush(int index, int value) const;
     /// Stores zeros when nothing is stored yet.
     void ensureStored() const;
 };

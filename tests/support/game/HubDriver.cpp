@@ -3,6 +3,7 @@
 #include "core/router/Middle.h"
 #include "core/world/Progress.h"
 #include "hub/title/Welcome.h"
+#include "hub/dialogs/GameAchievement.h"
 #include "utils/ZQUtils.h"
 
 #include <algorithm>
@@ -51,7 +52,18 @@ MainScene& HubDriver::waitUntilHome()
 {
     MainScene& hub = GameTest::waitFor<MainScene>();
     waitUntil([&] { return !hub.isAwardingMedals(); }, "the medal did not land");
+    closeAchievements();
     return hub;
+}
+
+void HubDriver::closeAchievements()
+{
+    const auto panel = [] { return findBelow<GameAchievement>(scene()); };
+    if (!panel())
+        return;
+    waitUntil([&] { return !panel()->isBusy(); }, "the congratulations do not end");
+    Finger().tap(GameTest::centerOf(*panel()->find("close")));
+    waitUntil([&] { return !panel(); }, "the achievements panel does not close");
 }
 
 void HubDriver::unlockSite(int entityId)

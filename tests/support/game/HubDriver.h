@@ -11,8 +11,10 @@ public:
 
     /// From the title, or the splash, by the play button.
     static MainScene& enter();
-    /// Waits until the hub has appeared and any medals have landed.
+    /// Waits until the hub has appeared and any medals have landed, and closes any congratulations.
     static MainScene& waitUntilHome();
+    /// If the achievements panel is open, waits until it has congratulated, and taps its close button.
+    static void closeAchievements();
     /// Marks a site as paid for in the saved progress. Any other id changes nothing.
     static void unlockSite(int entityId);
 
