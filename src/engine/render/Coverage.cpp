@@ -28,8 +28,9 @@ bool showsAnything(const Image& image, int left, int top)
 // Lengthens the piece right above when that is just as wide.
 void addRun(std::vector<Rect>& pieces, const Rect& run)
 {
-    const auto above = std::ranges::find_if(
-        pieces, [&](const Rect& piece) { return piece.x == run.x && piece.width == run.width && piece.top() == run.y; });
+    const auto above = std::ranges::find_if(pieces, [&](const Rect& piece) {
+        return piece.x == run.x && piece.width == run.width && piece.top() == run.y;
+    });
     if (above != pieces.end())
         above->height += run.height;
     else

@@ -40,7 +40,7 @@ struct Renderer::Batch {
     float filledPixels = 0.f;
     float screenArea = 0.f; ///< Like `textureArea`, in pixels and with what is off the surface.
     float textureArea = 0.f;
-    bool opaque = true;      ///< Nothing shows through any quad.
+    bool opaque = true;     ///< Nothing shows through any quad.
     bool pixelExact = true; ///< Every texture pixel falls on one screen pixel.
 };
 

@@ -26,9 +26,12 @@ ParticleRecipe::ColorRange readColor(const PropertyList& list, const std::string
 
 ParticleRecipe read(const PropertyList& list, Texture* texture)
 {
-    const auto point = [&](const std::string& key) { return Vec2{list[key + "x"].asFloat(), list[key + "y"].asFloat()}; };
+    const auto point = [&](const std::string& key) {
+        return Vec2{list[key + "x"].asFloat(), list[key + "y"].asFloat()};
+    };
     const auto range = [&](const std::string& key, const std::string& varianceKey = {}) {
-        return ParticleRecipe::Range{list[key].asFloat(), list[varianceKey.empty() ? key + "Variance" : varianceKey].asFloat()};
+        return ParticleRecipe::Range{list[key].asFloat(),
+                                     list[varianceKey.empty() ? key + "Variance" : varianceKey].asFloat()};
     };
     return {
         .texture = texture,

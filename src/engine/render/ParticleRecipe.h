@@ -26,7 +26,7 @@ struct ParticleRecipe {
     Ref<Texture> texture;
     BlendFunc blend;
     int maxParticles = 0;
-    float rate = 0.f; ///< Particles a second: all of them within one life span, or within a shorter duration.
+    float rate = 0.f;     ///< Particles a second: all of them within one life span, or within a shorter duration.
     float duration = 0.f; ///< Of the emission, in seconds; negative for no end.
     Vec2 position;        ///< Where the emitter starts out.
     Vec2 spread;          ///< Half the size of the area in which particles are born.

@@ -143,7 +143,8 @@ Renderer::~Renderer() = default;
 void Renderer::beginFrame(const Viewport& viewport)
 {
     flush();
-    m_state->surfaces = {{.pixels = Rect::from(viewport.frameOrigin, viewport.frameSize), .view = viewport.visibleRect()}};
+    m_state->surfaces = {
+        {.pixels = Rect::from(viewport.frameOrigin, viewport.frameSize), .view = viewport.visibleRect()}};
     m_state->statistics = {};
     clear(Color4::from(kBlack));
 }

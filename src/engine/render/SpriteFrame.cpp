@@ -19,7 +19,8 @@ std::string imageOf(const PropertyList& list, std::filesystem::path listPath)
 SpriteFrame readFrame(const PropertyList& entry, Texture* texture)
 {
     const Rect rect = entry["frame"].asRect();
-    return {texture, rect, entry["rotated"].asBool(), entry["offset"].asPoint(), entry["sourceSize"].asSize(rect.size())};
+    return {texture, rect, entry["rotated"].asBool(), entry["offset"].asPoint(),
+            entry["sourceSize"].asSize(rect.size())};
 }
 
 } // namespace

@@ -42,7 +42,8 @@ public:
         if (!m_font || TTF_SetFontSize(m_font, size) != 0)
             return std::nullopt;
         TTF_SetFontWrappedAlign(m_font, static_cast<int>(align));
-        return toImage(SdlSurface(TTF_RenderUTF8_Blended_Wrapped(m_font, text.c_str(), {255, 255, 255, 255}, wrapWidth)));
+        return toImage(
+            SdlSurface(TTF_RenderUTF8_Blended_Wrapped(m_font, text.c_str(), {255, 255, 255, 255}, wrapWidth)));
     }
 
 private:

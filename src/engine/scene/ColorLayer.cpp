@@ -58,8 +58,9 @@ std::array<Color4, 4> GradientLayer::cornerColors() const
     for (std::size_t i = 0; i < colors.size(); ++i) {
         const float share = reach > 0.f ? 0.5f + (kCorners[i] - Vec2{0.5f, 0.5f}).dot(m_direction) / reach : 0.f;
         const auto channel = [&](auto member) { return mix<float>(m_start.*member, m_end.*member, share); };
-        colors[i] = premultiplied({toChannel(channel(&Color4::r)), toChannel(channel(&Color4::g)), toChannel(channel(&Color4::b))},
-                                  toChannel(channel(&Color4::a) * getOpacity() / 255.f));
+        colors[i] = premultiplied(
+            {toChannel(channel(&Color4::r)), toChannel(channel(&Color4::g)), toChannel(channel(&Color4::b))},
+            toChannel(channel(&Color4::a) * getOpacity() / 255.f));
     }
     return colors;
 }

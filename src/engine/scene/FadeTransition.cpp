@@ -20,7 +20,8 @@ void FadeTransition::onEnter()
     ColorLayer* veil = ColorLayer::create(Color4::from(m_veilColor, 0));
     addChild(veil);
     const float half = duration() / 2.f;
-    veil->runAction(sequence(fadeIn(half), call([this] { m_pastHalfway = true; }), fadeOut(half), call([this] { finish(); })));
+    veil->runAction(
+        sequence(fadeIn(half), call([this] { m_pastHalfway = true; }), fadeOut(half), call([this] { finish(); })));
 }
 
 void FadeTransition::draw(Renderer& renderer, const Affine& world)

@@ -72,7 +72,8 @@ void Label::draw(Renderer& renderer, const Affine& world)
                         .d = (m_flipY ? 1.f : -1.f) / kDensity,
                         .tx = m_flipX ? size.width : 0.f,
                         .ty = m_flipY ? 0.f : size.height};
-    renderer.drawRegion(Rect::from({}, m_texture->size()), world * toNode, premultiplied(getColor(), getOpacity()), {m_texture});
+    renderer.drawRegion(Rect::from({}, m_texture->size()), world * toNode, premultiplied(getColor(), getOpacity()),
+                        {m_texture});
 }
 
 } // namespace engine

@@ -15,7 +15,8 @@ MenuItem* MenuItem::create(Handler handler)
     return autoreleased<MenuItem>(std::move(handler));
 }
 
-MenuItem* MenuItem::create(std::string_view normal, std::string_view selected, std::string_view disabled, Handler handler)
+MenuItem* MenuItem::create(std::string_view normal, std::string_view selected, std::string_view disabled,
+                           Handler handler)
 {
     MenuItem* item = create(std::move(handler));
     item->setNormalImage(pictureOf(normal));

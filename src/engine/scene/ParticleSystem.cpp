@@ -86,7 +86,8 @@ ParticleSystem::Particle ParticleSystem::newParticle() const
         .spin = {recipe.startSpin.pick(), recipe.endSpin.pick()},
     };
     for (std::size_t i = 0; i < particle.color.size(); ++i)
-        particle.color[i] = {std::clamp(recipe.startColor[i].pick(), 0.f, 1.f), std::clamp(recipe.endColor[i].pick(), 0.f, 1.f)};
+        particle.color[i] = {std::clamp(recipe.startColor[i].pick(), 0.f, 1.f),
+                             std::clamp(recipe.endColor[i].pick(), 0.f, 1.f)};
     return particle;
 }
 
@@ -109,8 +110,12 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& world)
         const Vec2 across = Vec2{particle.size.at(progress), 0.f}.rotated(-toRadians(particle.spin.at(progress)));
         const Vec2 down{across.y, -across.x};
         const Vec2 topLeft = particle.origin + particle.offset - (across + down) / 2.f;
-        const Affine toNode{across.x / picture.width, across.y / picture.width, down.x / picture.height,
-                            down.y / picture.height,  topLeft.x,                topLeft.y};
+        const Affine toNode{across.x / picture.width,
+                            across.y / picture.width,
+                            down.x / picture.height,
+                            down.y / picture.height,
+                            topLeft.x,
+                            topLeft.y};
         renderer.drawRegion(Rect::from({}, picture), world * toNode,
                             premultiplied({channel(0), channel(1), channel(2)}, channel(3)),
                             {m_recipe.texture, m_recipe.blend});

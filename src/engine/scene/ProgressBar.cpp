@@ -49,8 +49,9 @@ void ProgressBar::draw(Renderer& renderer, const Affine& world)
     const float progress = m_percentage / 100.f;
     const Stretch across = shownPart(size.width, m_midpoint.x, m_changeRate.x, progress);
     const Stretch down = shownPart(size.height, 1.f - m_midpoint.y, m_changeRate.y, progress);
-    renderer.drawRegion({across.start, down.start, across.length, down.length}, world * Affine{.d = -1.f, .ty = size.height},
-                        premultiplied(getColor(), getOpacity()), {m_texture});
+    renderer.drawRegion({across.start, down.start, across.length, down.length},
+                        world * Affine{.d = -1.f, .ty = size.height}, premultiplied(getColor(), getOpacity()),
+                        {m_texture});
 }
 
 } // namespace engine

@@ -20,13 +20,15 @@ public:
     static void getImagePointColor(const engine::Image& image, int x, int y, engine::Color4& color);
     static void setImagePointColor(engine::Image& image, int x, int y, engine::Color4 color);
 
-    /// Floods outward from `seed` up to pixels that lie within `tolerance`, summed over the four channels, of a boundary
-    /// colour. The flood never spreads into the image's outermost rows and columns.
+    /// Floods outward from `seed` up to pixels that lie within `tolerance`, summed over the four channels, of a
+    /// boundary colour. The flood never spreads into the image's outermost rows and columns.
     static void fillColor(engine::Image& image, engine::Vec2 seed, engine::Color4 fill,
                           const std::vector<engine::Color4>& boundaries, int tolerance);
-    static void fillColor(engine::Image& image, engine::Vec2 seed, engine::Color4 fill, engine::Color4 boundary, int tolerance);
+    static void fillColor(engine::Image& image, engine::Vec2 seed, engine::Color4 fill, engine::Color4 boundary,
+                          int tolerance);
 
     /// Adds a seed for every run of unfilled pixels in `row` from column `left` to column `right`.
-    static void searchNewSeed(const engine::Image& image, std::vector<engine::Vec2>& seeds, int left, int right, int row,
-                              engine::Color4 fill, const std::vector<engine::Color4>& boundaries, int tolerance);
+    static void searchNewSeed(const engine::Image& image, std::vector<engine::Vec2>& seeds, int left, int right,
+                              int row, engine::Color4 fill, const std::vector<engine::Color4>& boundaries,
+                              int tolerance);
 };

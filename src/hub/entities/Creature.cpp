@@ -24,12 +24,10 @@ struct Traits {
 Traits traitsOf(int entityId)
 {
     constexpr Traits kTraits[] = {
-        {1001, "MainScene:lion"},       {1002, "MainScene:hippo"},
-        {1003, "MainScene:bear", 2.f},  {1004, "MainScene:squirrel", 4.f},
-        {1005, "MainScene:monkey"},     {1006, "MainScene:elephant", 1.f, 250.f},
-        {1007, "MainScene:snake", 3.f}, {1008, "MainScene:panda", 2.f},
-        {1009, "MainScene:crocodile"},  {1010, "MainScene:zebra", 2.f},
-        {1011, "MainScene:giraffe"},    {1012, "MainScene:parrot"},
+        {1001, "MainScene:lion"},          {1002, "MainScene:hippo"},      {1003, "MainScene:bear", 2.f},
+        {1004, "MainScene:squirrel", 4.f}, {1005, "MainScene:monkey"},     {1006, "MainScene:elephant", 1.f, 250.f},
+        {1007, "MainScene:snake", 3.f},    {1008, "MainScene:panda", 2.f}, {1009, "MainScene:crocodile"},
+        {1010, "MainScene:zebra", 2.f},    {1011, "MainScene:giraffe"},    {1012, "MainScene:parrot"},
         {entity::kChest, "MainScene:box"}};
     for (const Traits& traits : kTraits) {
         if (traits.id == entityId)

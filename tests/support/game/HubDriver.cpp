@@ -2,8 +2,8 @@
 
 #include "core/router/Middle.h"
 #include "core/world/Progress.h"
-#include "hub/title/Welcome.h"
 #include "hub/dialogs/GameAchievement.h"
+#include "hub/title/Welcome.h"
 #include "utils/ZQUtils.h"
 
 #include <algorithm>

@@ -9,12 +9,14 @@
 namespace bake {
 namespace {
 
-fs::path animationFileOf(fs::path source) {
+fs::path animationFileOf(fs::path source)
+{
     return source.replace_extension(".anim.yaml");
 }
 
 /// A layout writes the pictures of its own nodes, except those that are only defined, to be used elsewhere.
-bool isLoosePicture(Element element) {
+bool isLoosePicture(Element element)
+{
     if (!has(element, "data-file"))
         return false;
     if (!markOf(element) || !has(rootOf(element), "data-layout"))
@@ -25,7 +27,8 @@ bool isLoosePicture(Element element) {
     return false;
 }
 
-void writeLooseOutputs(const Library& library, Element element, const fs::path& folder) {
+void writeLooseOutputs(const Library& library, Element element, const fs::path& folder)
+{
     if (isLoosePicture(element))
         for (const auto& [path, bytes] :
              Picture(library, element).encode(picturePath(element, textOf(element, "data-file"))))
@@ -38,7 +41,8 @@ void writeLooseOutputs(const Library& library, Element element, const fs::path& 
         throw ElementError(element, "a body must lie inside an element with data-shapes");
 }
 
-void bakeDrawing(const fs::path& source, const fs::path& assets, const fs::path& folder) {
+void bakeDrawing(const fs::path& source, const fs::path& assets, const fs::path& folder)
+{
     Library library;
     const Element root = library.load(source);
     for (const Element element : treeOf(root))
@@ -56,7 +60,8 @@ void bakeDrawing(const fs::path& source, const fs::path& assets, const fs::path&
 
 } // namespace
 
-std::vector<Job> planDrawing(const fs::path& source, const fs::path& assets) {
+std::vector<Job> planDrawing(const fs::path& source, const fs::path& assets)
+{
     if (source.extension() != ".svg")
         return {};
     Job job{.source = source, .recipe = kArtCodeVersion, .inputs = svgInputsOf(source)};
@@ -66,7 +71,8 @@ std::vector<Job> planDrawing(const fs::path& source, const fs::path& assets) {
     return {job};
 }
 
-void look(const std::string& href, const fs::path& output, double scale) {
+void look(const std::string& href, const fs::path& output, double scale)
+{
     const Reference reference(href, fs::current_path() / "");
     Library library;
     const Element element = library.find(reference.file, reference.id);

@@ -11,12 +11,15 @@ namespace {
 
 constexpr double kFrameTime = 1.0 / 20;
 
-double toByte(double fraction) {
+double toByte(double fraction)
+{
     return std::round(255 * fraction);
 }
 
-Color colorOf(const LayoutNode& node) {
-    const std::string fill = node.className == "Label" ? textOf(nearestWith(node.element, "fill"), "fill", "000") : "fff";
+Color colorOf(const LayoutNode& node)
+{
+    const std::string fill =
+        node.className == "Label" ? textOf(nearestWith(node.element, "fill"), "fill", "000") : "fff";
     try {
         return toColor(textOf(node.element, "data-color", fill == "white" ? "fff" : fill));
     } catch (const Error& error) {
@@ -24,7 +27,8 @@ Color colorOf(const LayoutNode& node) {
     }
 }
 
-Value optionsOf(const LayoutNode& node, const Pose& pose) {
+Value optionsOf(const LayoutNode& node, const Pose& pose)
+{
     const Color color = colorOf(node);
     Value options = Value::Object{{"classname", node.className},
                                   {"name", node.name},
@@ -51,7 +55,8 @@ Value optionsOf(const LayoutNode& node, const Pose& pose) {
     return options;
 }
 
-Value treeOf(const LayoutNode& node, const Pose& pose, const fs::path& path) {
+Value treeOf(const LayoutNode& node, const Pose& pose, const fs::path& path)
+{
     Value::Array children;
     for (const LayoutNode& child : node.children)
         if (!has(child.element, "data-only") || lists(child.element, "data-only", path.filename()) ||
@@ -65,14 +70,16 @@ struct Placed {
     double opacity;
 };
 
-void collect(const LayoutNode& node, std::map<std::string, Placed>& nodes) {
+void collect(const LayoutNode& node, std::map<std::string, Placed>& nodes)
+{
     for (const LayoutNode& child : node.children) {
         nodes.emplace(child.name, Placed{child.poseIn(node), child.opacity});
         collect(child, nodes);
     }
 }
 
-Value framesOf(const Animation& animation, const std::string& name, const Placed& node) {
+Value framesOf(const Animation& animation, const std::string& name, const Placed& node)
+{
     Value frames;
     for (int frame = 0; frame <= std::lround(animation.length / kFrameTime); ++frame) {
         const auto at = [&](Property property) { return animation.track({name}, property).at(frame * kFrameTime); };
@@ -87,7 +94,8 @@ Value framesOf(const Animation& animation, const std::string& name, const Placed
     return frames;
 }
 
-Value timelineOf(const Animation& animation, const std::map<std::string, Placed>& nodes, int tag) {
+Value timelineOf(const Animation& animation, const std::map<std::string, Placed>& nodes, int tag)
+{
     std::set<std::string> names;
     for (const Curve& curve : animation.curves) {
         if (!nodes.contains(curve.target))
@@ -102,13 +110,15 @@ Value timelineOf(const Animation& animation, const std::map<std::string, Placed>
         {"name", animation.name}, {"loop", animation.loop}, {"unittime", kFrameTime}, {"actionnodelist", entries}};
 }
 
-std::string pointText(Point point) {
+std::string pointText(Point point)
+{
     return fmt::format("{{{:.2f},{:.2f}}}", point.x, point.y);
 }
 
 } // namespace
 
-Value layoutFile(const LayoutNode& root, const std::string& path, const fs::path& timelines, const fs::path& assets) {
+Value layoutFile(const LayoutNode& root, const std::string& path, const fs::path& timelines, const fs::path& assets)
+{
     constexpr int kFirstActionTag = 70000;
     std::map<std::string, Placed> nodes;
     collect(root, nodes);
@@ -121,7 +131,8 @@ Value layoutFile(const LayoutNode& root, const std::string& path, const fs::path
                          {"animation", Value::Object{{"actionlist", actions}}}};
 }
 
-Value spriteList(const LayoutNode& root) {
+Value spriteList(const LayoutNode& root)
+{
     if (root.children.size() != 1 || root.children[0].file.empty())
         throw ElementError(root.element, "a property-list sprite must be one sprite, with the others inside it");
     const LayoutNode& top = root.children[0];

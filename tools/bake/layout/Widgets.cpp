@@ -9,7 +9,8 @@ constexpr const char* kFont = "fonts/Quicksand-Bold.ttf";
 /// How far the middle of a line of the font lies above its baseline, in ems.
 constexpr double kMiddleOfLine = 0.375;
 
-int choiceOf(Element element, const char* attribute, const std::vector<std::string>& choices, int fallback) {
+int choiceOf(Element element, const char* attribute, const std::vector<std::string>& choices, int fallback)
+{
     if (!has(element, attribute))
         return fallback;
     std::string all;
@@ -21,12 +22,14 @@ int choiceOf(Element element, const char* attribute, const std::vector<std::stri
     throw ElementError(element, attribute + (" must be one of" + all));
 }
 
-bool isOn(Element element, const char* attribute) {
+bool isOn(Element element, const char* attribute)
+{
     return has(element, attribute) && textOf(element, attribute) != "false";
 }
 
 /// The text of a <text>, a line for each <tspan>.
-std::string linesOf(Element text) {
+std::string linesOf(Element text)
+{
     std::string lines;
     for (const Element child : text.children()) {
         std::string line;
@@ -39,13 +42,15 @@ std::string linesOf(Element text) {
 
 } // namespace
 
-void readPanel(LayoutNode& node) {
+void readPanel(LayoutNode& node)
+{
     node.className = "Panel";
     node.canvas = canvasOf(node.element, {0, 0});
     node.options["clipAble"] = isOn(node.element, "data-clip");
 }
 
-void readList(LayoutNode& node) {
+void readList(LayoutNode& node)
+{
     const std::vector<std::string> kinds{"ScrollView", "ListView", "PageView"};
     node.className = kinds[choiceOf(node.element, "data-kind", kinds, 0)];
     node.canvas = canvasOf(node.element, {0, 0});
@@ -53,7 +58,8 @@ void readList(LayoutNode& node) {
     node.options["editorClipAble"] = isOn(node.element, "data-clip");
 }
 
-void readLabel(LayoutNode& node) {
+void readLabel(LayoutNode& node)
+{
     const Element text = node.element;
     if (!is(text, "text"))
         throw ElementError(text, "data-label belongs on a <text>");
@@ -77,7 +83,8 @@ void readLabel(LayoutNode& node) {
     }
 }
 
-void readSkeleton(LayoutNode& node, Element source) {
+void readSkeleton(LayoutNode& node, Element source)
+{
     const Element element = node.element;
     const std::string files = textOf(element, "data-files", textOf(rootOf(source), "data-skeleton"));
     if (files.empty())
@@ -102,7 +109,8 @@ void readSkeleton(LayoutNode& node, Element source) {
                                  {"height", size.y}};
 }
 
-void readButton(LayoutNode& node) {
+void readButton(LayoutNode& node)
+{
     const auto picture = [&](const char* attribute) {
         const std::string variant = textOf(node.element, attribute);
         return Value::Object{{"path", variant.empty() ? Value() : variantPath(node.element, node.file, variant)}};

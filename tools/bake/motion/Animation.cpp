@@ -16,16 +16,19 @@ constexpr long kTicksPerSample = 16;
 /// Rotations are played the short way round.
 constexpr double kLargestStep = 120;
 
-long ticksOf(double time) {
+long ticksOf(double time)
+{
     return std::lround(time * kTicksPerSecond);
 }
 
 /// A time that is past every key that rounds to this tick.
-double endOfTick(long tick) {
+double endOfTick(long tick)
+{
     return (tick + 0.501) / kTicksPerSecond;
 }
 
-bool isStraight(std::span<const Key> keys, double tolerance) {
+bool isStraight(std::span<const Key> keys, double tolerance)
+{
     const auto& [startTime, start] = keys.front();
     const auto& [endTime, end] = keys.back();
     return std::abs(end[0] - start[0]) <= kLargestStep && std::ranges::all_of(keys, [&](const Key& key) {
@@ -39,11 +42,13 @@ bool isStraight(std::span<const Key> keys, double tolerance) {
 
 } // namespace
 
-Numbers neutral(Property property) {
+Numbers neutral(Property property)
+{
     return property == Property::Scale || property == Property::Tint ? Numbers{1, 1, 1, 1} : Numbers{};
 }
 
-Numbers Track::at(double time) const {
+Numbers Track::at(double time) const
+{
     Numbers total = neutral(property);
     const bool multiplies = total[0] == 1;
     for (const Curve* curve : curves) {
@@ -54,7 +59,8 @@ Numbers Track::at(double time) const {
     return total;
 }
 
-std::vector<Key> Track::linearKeys(double tolerance) const {
+std::vector<Key> Track::linearKeys(double tolerance) const
+{
     if (curves.empty())
         return {{0, neutral(property)}};
     const long last = ticksOf(length);
@@ -76,7 +82,8 @@ std::vector<Key> Track::linearKeys(double tolerance) const {
     return keys;
 }
 
-std::vector<std::pair<double, std::string>> Track::shownKeys(const std::string& setup) const {
+std::vector<std::pair<double, std::string>> Track::shownKeys(const std::string& setup) const
+{
     std::set<long> ticks{0};
     for (const Curve* curve : curves)
         for (const double time : curve->keyTimes)
@@ -94,7 +101,8 @@ std::vector<std::pair<double, std::string>> Track::shownKeys(const std::string& 
     return keys;
 }
 
-Track Animation::track(const std::vector<std::string>& targets, Property property) const {
+Track Animation::track(const std::vector<std::string>& targets, Property property) const
+{
     Track track{property, length};
     for (const Curve& curve : curves)
         if (curve.property == property && std::ranges::count(targets, curve.target) > 0)

@@ -5,7 +5,8 @@
 
 namespace bake {
 
-Value curveList(Element group) {
+Value curveList(Element group)
+{
     const Box view = viewBoxOf(group);
     const auto text = [&](Point p) { return fmt::format("{{{:.2f},{:.2f}}}", p.x - view.x, view.bottom() - p.y); };
     Value::Array points;

@@ -11,21 +11,25 @@ constexpr double kShortestSide = 1;
 constexpr double kSmallestDoubleArea = 8;
 
 /// Twice the area of a triangle; positive if it is counter-clockwise.
-double turn(Point a, Point b, Point c) {
+double turn(Point a, Point b, Point c)
+{
     return (b - a).cross(c - b);
 }
 
-Polygon cornerAt(const Polygon& polygon, size_t i) {
+Polygon cornerAt(const Polygon& polygon, size_t i)
+{
     const size_t count = polygon.size();
     return {polygon[(i + count - 1) % count], polygon[i], polygon[(i + 1) % count]};
 }
 
-double turnAt(const Polygon& polygon, size_t i) {
+double turnAt(const Polygon& polygon, size_t i)
+{
     const Polygon corner = cornerAt(polygon, i);
     return turn(corner[0], corner[1], corner[2]);
 }
 
-bool isEar(const Polygon& polygon, size_t i) {
+bool isEar(const Polygon& polygon, size_t i)
+{
     const Polygon t = cornerAt(polygon, i);
     return turnAt(polygon, i) > -1e-6 && std::ranges::none_of(polygon, [&](Point p) {
                const bool isCorner = std::ranges::any_of(t, [&](Point corner) { return (corner - p).length() == 0; });
@@ -35,11 +39,12 @@ bool isEar(const Polygon& polygon, size_t i) {
 
 } // namespace
 
-Polygon flattened(const std::vector<Segment>& outline) {
+Polygon flattened(const std::vector<Segment>& outline)
+{
     Polygon corners{outline.front().from};
     for (const Segment& s : outline) {
-        const double bend = std::max((s.from - s.leaving * 2 + s.arriving).length(),
-                                     (s.leaving - s.arriving * 2 + s.to).length());
+        const double bend =
+            std::max((s.from - s.leaving * 2 + s.arriving).length(), (s.leaving - s.arriving * 2 + s.to).length());
         const int steps = std::max(1.0, std::ceil(std::sqrt(bend / 3)));
         for (int step = 1; step <= steps; ++step)
             if (const Point corner = s.at(1.0 * step / steps); (corner - corners.back()).length() >= kShortestSide)
@@ -48,7 +53,8 @@ Polygon flattened(const std::vector<Segment>& outline) {
     return corners;
 }
 
-Polygon hullOf(Polygon points, size_t most) {
+Polygon hullOf(Polygon points, size_t most)
+{
     std::ranges::sort(points, {}, [](Point p) { return std::pair(p.x, p.y); });
     Polygon hull;
     for (int half = 0; half < 2; ++half) {
@@ -71,7 +77,8 @@ Polygon hullOf(Polygon points, size_t most) {
     return hull;
 }
 
-std::vector<Polygon> trianglesOf(Polygon polygon) {
+std::vector<Polygon> trianglesOf(Polygon polygon)
+{
     if ((polygon.front() - polygon.back()).length() < kShortestSide)
         polygon.pop_back();
     double doubleArea = 0;
@@ -94,7 +101,8 @@ std::vector<Polygon> trianglesOf(Polygon polygon) {
     return triangles;
 }
 
-std::vector<Polygon> wallsAlong(const Polygon& line, double thickness) {
+std::vector<Polygon> wallsAlong(const Polygon& line, double thickness)
+{
     std::vector<Polygon> walls;
     for (size_t i = 1; i < line.size(); ++i) {
         const Point along = line[i] - line[i - 1];

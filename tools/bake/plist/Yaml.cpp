@@ -5,7 +5,8 @@
 
 namespace bake {
 
-YAML::Node readYaml(const fs::path& file) {
+YAML::Node readYaml(const fs::path& file)
+{
     try {
         const YAML::Node root = YAML::Load(readFile(file));
         if (!root.IsMap() && !root.IsNull())
@@ -16,11 +17,13 @@ YAML::Node readYaml(const fs::path& file) {
     }
 }
 
-std::string placeOf(const fs::path& file, const YAML::Node& node) {
+std::string placeOf(const fs::path& file, const YAML::Node& node)
+{
     return file.filename().string() + ":" + std::to_string(node.Mark().line + 1);
 }
 
-std::vector<std::string> itemsOf(const YAML::Node& node) {
+std::vector<std::string> itemsOf(const YAML::Node& node)
+{
     if (!node)
         return {};
     if (node.IsMap() || node.IsNull())

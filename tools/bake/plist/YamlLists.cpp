@@ -34,19 +34,22 @@ constexpr int kGlOne = 1;
 constexpr int kGlOneMinusSourceAlpha = 771;
 
 /// Takes a setting out, so that those left over are the ones not understood.
-std::string take(Settings& settings, const std::string& name, const std::string& fallback) {
+std::string take(Settings& settings, const std::string& name, const std::string& fallback)
+{
     const auto entry = settings.extract(name);
     return entry ? entry.mapped() : fallback;
 }
 
-void addColor(Value& list, const std::string& prefix, const Color& color) {
+void addColor(Value& list, const std::string& prefix, const Color& color)
+{
     list[prefix + "Red"] = color.red;
     list[prefix + "Green"] = color.green;
     list[prefix + "Blue"] = color.blue;
     list[prefix + "Alpha"] = color.alpha;
 }
 
-void addColors(Value& list, Settings& settings) {
+void addColors(Value& list, Settings& settings)
+{
     Color color = toColor(take(settings, "color", "fff"));
     addColor(list, "startColor", color);
     color.alpha = 0;
@@ -58,7 +61,8 @@ void addColors(Value& list, Settings& settings) {
     addColor(list, "finishColorVariance", variance);
 }
 
-Value particleList(const YAML::Node& entry, const YAML::Node& presets) {
+Value particleList(const YAML::Node& entry, const YAML::Node& presets)
+{
     auto settings = entry.as<Settings>();
     if (const std::string preset = take(settings, "preset", ""); !preset.empty()) {
         if (!presets[preset])
@@ -92,7 +96,8 @@ Value particleList(const YAML::Node& entry, const YAML::Node& presets) {
 }
 
 /// Every scalar stays a text: the game's reader converts them as it needs.
-Value valueOf(const YAML::Node& node) {
+Value valueOf(const YAML::Node& node)
+{
     if (!node.IsSequence() && !node.IsMap())
         return node.Scalar();
     Value value = node.IsMap() ? Value(Value::Object()) : Value(Value::Array());
@@ -105,7 +110,8 @@ Value valueOf(const YAML::Node& node) {
     return value;
 }
 
-void writeLists(const fs::path& source, const fs::path& folder, const std::function<Value(const YAML::Node&)>& make) {
+void writeLists(const fs::path& source, const fs::path& folder, const std::function<Value(const YAML::Node&)>& make)
+{
     for (const auto& entry : readYaml(source)) {
         try {
             writeOutput(folder, entry.first.Scalar(), make(entry.second).plist());
@@ -117,7 +123,8 @@ void writeLists(const fs::path& source, const fs::path& folder, const std::funct
 
 } // namespace
 
-std::vector<Job> planLists(const fs::path& source, const fs::path& assets) {
+std::vector<Job> planLists(const fs::path& source, const fs::path& assets)
+{
     Job job{.source = source, .recipe = kArtCodeVersion, .inputs = {source}};
     if (source.string().ends_with(".plists.yaml")) {
         job.run = [=](const fs::path& folder) { writeLists(source, folder, valueOf); };

@@ -14,18 +14,21 @@ namespace {
 constexpr int kPadding = 2;
 constexpr int kLargestPage = 4096;
 
-std::string regionName(size_t index) {
+std::string regionName(size_t index)
+{
     return fmt::format("region{}", index);
 }
 
 /// What is stored of a picture: its ink, and a clear pixel around it so that the edges stay smooth when it turns.
-Box storedBox(const Image& image) {
+Box storedBox(const Image& image)
+{
     const Box& box = image.box();
     return image.ink().empty() ? Box{box.x, box.y, 1, 1} : image.ink().outset(1).intersected(box);
 }
 
 /// Packs as many as fit into a page about as wide as they would be high.
-void pack(std::vector<stbrp_rect>& rects) {
+void pack(std::vector<stbrp_rect>& rects)
+{
     double area = 0;
     int width = 0;
     for (const stbrp_rect& rect : rects) {
@@ -41,14 +44,16 @@ void pack(std::vector<stbrp_rect>& rects) {
 
 } // namespace
 
-std::string Atlas::add(Image image) {
+std::string Atlas::add(Image image)
+{
     const size_t index = std::ranges::find(m_images, image) - m_images.begin();
     if (index == m_images.size())
         m_images.push_back(std::move(image));
     return regionName(index);
 }
 
-void Atlas::write(const fs::path& folder, const std::string& path) const {
+void Atlas::write(const fs::path& folder, const std::string& path) const
+{
     std::vector<stbrp_rect> rects;
     for (const Image& image : m_images) {
         const Box box = storedBox(image);

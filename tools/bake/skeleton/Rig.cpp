@@ -7,22 +7,26 @@
 namespace bake {
 namespace {
 
-bool isRigged(Element element) {
+bool isRigged(Element element)
+{
     return has(element, "data-bone") || has(element, "data-slot") || has(element, "data-parent");
 }
 
-bool isShown(Element element) {
+bool isShown(Element element)
+{
     return !isHidden(element) || has(element, "data-skin") || lists(element, "data-variant", "base");
 }
 
-std::vector<Element> artIn(Element group) {
+std::vector<Element> artIn(Element group)
+{
     std::vector<Element> children = childrenOf(group);
     std::erase_if(children, [](Element child) { return !isArt(child); });
     return children;
 }
 
 template <typename IsTaken>
-std::string freeName(const std::string& name, IsTaken isTaken) {
+std::string freeName(const std::string& name, IsTaken isTaken)
+{
     std::string candidate = name;
     for (int number = 2; isTaken(candidate); ++number)
         candidate = name + std::to_string(number);
@@ -41,7 +45,8 @@ public:
         std::string alternative;
     };
 
-    void read(Element element, Context context) {
+    void read(Element element, Context context)
+    {
         context.bone = textOf(element, "data-parent", context.bone);
         if (has(element, "data-bone"))
             context.bone = addBone(element, context.bone);
@@ -52,7 +57,8 @@ public:
     }
 
 private:
-    void readArt(Element element, const Context& context) {
+    void readArt(Element element, const Context& context)
+    {
         if (!element.find_node(isRigged) && !is(element, "svg"))
             return addPart(element, context);
         for (const Element child : artIn(element)) {
@@ -62,11 +68,15 @@ private:
         }
     }
 
-    std::string addBone(Element element, const std::string& parent) {
+    std::string addBone(Element element, const std::string& parent)
+    {
         const Matrix world = worldOf(element);
         const double size = std::sqrt(std::abs(world.determinant()));
-        Rig::Bone bone{textOf(element, kName), parent, world * pointOf(element, "data-bone"),
-                       {world.determinant() < 0 ? -size : size, size}, element};
+        Rig::Bone bone{textOf(element, kName),
+                       parent,
+                       world * pointOf(element, "data-bone"),
+                       {world.determinant() < 0 ? -size : size, size},
+                       element};
         if (bone.name.empty())
             throw ElementError(element, "a bone needs an id");
         if (bone.name == "root" && parent == "root" && bone.pivot.length() < 0.01) {
@@ -78,7 +88,8 @@ private:
         return bone.name;
     }
 
-    void readSlot(Element group, const Context& context) {
+    void readSlot(Element group, const Context& context)
+    {
         const std::string name = freeName(textOf(group, "data-slot"), [&](auto& other) { return m_rig.slot(other); });
         const size_t index = m_rig.slots.size();
         m_rig.slots.push_back({name, context.bone, name, "", has(group, "data-canvas") ? group : Element()});
@@ -101,7 +112,8 @@ private:
     }
 
     /// Art goes on into the open attachment until a bone or a slot interrupts it.
-    void addPart(Element element, const Context& context) {
+    void addPart(Element element, const Context& context)
+    {
         const bool isEmptyGroup = is(element, "g") && artIn(element).empty();
         if (!context.shown || isEmptyGroup)
             return;
@@ -127,7 +139,8 @@ private:
 };
 
 /// `data-parent` may name a bone that is drawn later.
-void putParentsFirst(std::vector<Rig::Bone>& bones) {
+void putParentsFirst(std::vector<Rig::Bone>& bones)
+{
     std::set<std::string> placed{"root"};
     for (auto next = bones.begin() + 1; next != bones.end(); ++next) {
         const auto ready = std::find_if(next, bones.end(), [&](auto& bone) { return placed.contains(bone.parent); });
@@ -140,7 +153,8 @@ void putParentsFirst(std::vector<Rig::Bone>& bones) {
 
 } // namespace
 
-Rig::Rig(Element root) : bones{{"root"}} {
+Rig::Rig(Element root) : bones{{"root"}}
+{
     RigReader(*this).read(root, {});
     for (const Element element : treeOf(root))
         if (has(element, "data-parent") && !bone(textOf(element, "data-parent")))
@@ -148,12 +162,14 @@ Rig::Rig(Element root) : bones{{"root"}} {
     putParentsFirst(bones);
 }
 
-const Rig::Bone* Rig::bone(const std::string& name) const {
+const Rig::Bone* Rig::bone(const std::string& name) const
+{
     const auto found = std::ranges::find(bones, name, &Bone::name);
     return found == bones.end() ? nullptr : &*found;
 }
 
-const Rig::Slot* Rig::slot(const std::string& name) const {
+const Rig::Slot* Rig::slot(const std::string& name) const
+{
     const auto found = std::ranges::find(slots, name, &Slot::name);
     return found == slots.end() ? nullptr : &*found;
 }

@@ -9,7 +9,8 @@
 namespace bake {
 namespace {
 
-Value bonesOf(const Rig& rig) {
+Value bonesOf(const Rig& rig)
+{
     Value bones;
     for (const Rig::Bone& bone : rig.bones) {
         Value entry = Value::Object{{"name", bone.name}};
@@ -23,7 +24,8 @@ Value bonesOf(const Rig& rig) {
     return bones;
 }
 
-Value slotsOf(const Rig& rig) {
+Value slotsOf(const Rig& rig)
+{
     Value::Array slots;
     for (const Rig::Slot& slot : rig.slots) {
         slots.push_back(Value::Object{{"name", slot.name}, {"bone", slot.bone}});
@@ -33,7 +35,8 @@ Value slotsOf(const Rig& rig) {
     return slots;
 }
 
-bool dependsOnSkin(const Art& art) {
+bool dependsOnSkin(const Art& art)
+{
     return !wordsWithin(art, "data-skin").empty() ||
            std::ranges::any_of(art.parts, [](Element part) { return nearestWith(part, "data-skin"); });
 }
@@ -42,12 +45,14 @@ class SkinMaker {
 public:
     SkinMaker(const Library& library, Element root, const Rig& rig, Atlas& atlas)
         : m_library(library), m_root(root), m_rig(rig), m_atlas(atlas),
-          m_resolution(numberOf(root, "data-resolution", 1)) {
+          m_resolution(numberOf(root, "data-resolution", 1))
+    {
         if (m_resolution <= 0)
             throw ElementError(root, "data-resolution must be more than 0");
     }
 
-    Value make() {
+    Value make()
+    {
         const std::vector<std::string> names = wordsWithin({{m_root}}, "data-skin");
         Value skins = Value::Object{{"default", Value::Object()}};
         for (const Rig::Slot& slot : m_rig.slots)
@@ -67,7 +72,8 @@ public:
     }
 
 private:
-    Value regionOf(const Rig::Slot& slot, const Art& art) {
+    Value regionOf(const Rig::Slot& slot, const Art& art)
+    {
         const Matrix toPixels = Matrix::scaling({m_resolution, m_resolution});
         const Point pivot = toPixels * m_rig.bone(slot.bone)->pivot;
         Image image = art.parts.empty() ? Image() : render(m_library, art, toPixels);
@@ -91,7 +97,8 @@ private:
 } // namespace
 
 void writeSkeleton(const Library& library, Element root, const std::vector<Animation>& animations,
-                   const fs::path& folder) {
+                   const fs::path& folder)
+{
     const std::string path = textOf(root, "data-skeleton");
     if (path.empty() || fs::path(path).has_extension())
         throw ElementError(root, "data-skeleton must be a path without an extension");

@@ -14,12 +14,14 @@ constexpr double kMoveTolerance = 0.1;
 constexpr double kScaleTolerance = 0.0006;
 constexpr double kTintTolerance = 0.01;
 
-bool offers(const Rig::Slot& slot, const std::string& attachment) {
+bool offers(const Rig::Slot& slot, const std::string& attachment)
+{
     return std::ranges::count(slot.attachments, attachment, &Rig::Attachment::name) > 0;
 }
 
 template <typename Items>
-std::string namesOf(const Items& items) {
+std::string namesOf(const Items& items)
+{
     std::string names;
     for (const auto& item : items)
         if (item.name.find('#') == std::string::npos)
@@ -27,7 +29,8 @@ std::string namesOf(const Items& items) {
     return names;
 }
 
-void check(const Rig& rig, const Curve& curve) {
+void check(const Rig& rig, const Curve& curve)
+{
     const bool isShow = curve.property == Property::Show;
     const Rig::Slot* slot = isShow || curve.property == Property::Tint ? rig.slot(curve.target) : nullptr;
     if (!slot && (isShow || !rig.bone(curve.target)))
@@ -41,7 +44,8 @@ void check(const Rig& rig, const Curve& curve) {
                                     namesOf(slot->attachments)));
 }
 
-std::string colorText(const Numbers& color) {
+std::string colorText(const Numbers& color)
+{
     std::string text;
     for (const double channel : color)
         text += fmt::format("{:02x}", std::lround(255 * std::clamp(channel, 0.0, 1.0)));
@@ -51,9 +55,11 @@ std::string colorText(const Numbers& color) {
 class TimelineMaker {
 public:
     TimelineMaker(const Rig& rig, const std::vector<Animation>& all, const Animation& animation)
-        : m_rig(rig), m_all(all), m_animation(animation) {}
+        : m_rig(rig), m_all(all), m_animation(animation)
+    {}
 
-    Value make() {
+    Value make()
+    {
         m_result["duration"] = m_animation.length;
         for (const Rig::Bone& bone : m_rig.bones)
             addBone(bone);
@@ -65,15 +71,19 @@ public:
 
 private:
     /// The track, if this animation is to key it.
-    std::optional<Track> keyed(const std::vector<std::string>& targets, Property property) const {
+    std::optional<Track> keyed(const std::vector<std::string>& targets, Property property) const
+    {
         const auto changes = [&](const Animation& other) { return !other.track(targets, property).curves.empty(); };
         if (changes(m_animation) || (m_animation.complete && std::ranges::any_of(m_all, changes)))
             return m_animation.track(targets, property);
         return std::nullopt;
     }
 
-    void addBone(const Rig::Bone& bone) {
-        const auto add = [&](const char* timeline, Value::Object key) { m_result["bones"][bone.name][timeline].add(key); };
+    void addBone(const Rig::Bone& bone)
+    {
+        const auto add = [&](const char* timeline, Value::Object key) {
+            m_result["bones"][bone.name][timeline].add(key);
+        };
         if (const auto track = keyed({bone.name}, Property::Rotate))
             for (const auto& [time, value] : track->linearKeys(kAngleTolerance))
                 add("rotate", {{"time", time}, {"angle", bone.unit.x < 0 ? value[0] : -value[0]}});
@@ -85,8 +95,11 @@ private:
                 add("scale", {{"time", time}, {"x", value[0]}, {"y", value[1]}});
     }
 
-    void addSlot(const Rig::Slot& slot) {
-        const auto add = [&](const char* timeline, Value::Object key) { m_result["slots"][slot.name][timeline].add(key); };
+    void addSlot(const Rig::Slot& slot)
+    {
+        const auto add = [&](const char* timeline, Value::Object key) {
+            m_result["slots"][slot.name][timeline].add(key);
+        };
         if (const auto track = keyed({slot.leader}, Property::Show))
             for (const auto& [time, name] : track->shownKeys(slot.setup))
                 add("attachment", {{"time", time}, {"name", offers(slot, name) ? Value(name) : Value()}});
@@ -99,7 +112,8 @@ private:
                 add("color", {{"time", time}, {"color", colorText(value)}});
     }
 
-    void addEvents() {
+    void addEvents()
+    {
         std::multimap<double, std::string> events;
         for (const Curve& curve : m_animation.curves)
             if (curve.property == Property::Event)
@@ -117,7 +131,8 @@ private:
 
 } // namespace
 
-void addAnimations(Value& skeleton, const Rig& rig, const std::vector<Animation>& animations) {
+void addAnimations(Value& skeleton, const Rig& rig, const std::vector<Animation>& animations)
+{
     Value events = Value::Object();
     Value timelines = Value::Object();
     for (const Animation& animation : animations) {

@@ -9,11 +9,13 @@
 namespace bake {
 namespace {
 
-bool isAnyOf(Element element, std::initializer_list<std::string_view> tags) {
+bool isAnyOf(Element element, std::initializer_list<std::string_view> tags)
+{
     return std::ranges::find(tags, element.name()) != tags.end();
 }
 
-std::vector<double> numbersOf(Element element, const char* attribute, size_t least, size_t most) {
+std::vector<double> numbersOf(Element element, const char* attribute, size_t least, size_t most)
+{
     std::string_view text = element.attribute(attribute).value();
     std::vector<double> numbers;
     while (const auto number = takeNumber(text))
@@ -24,7 +26,8 @@ std::vector<double> numbersOf(Element element, const char* attribute, size_t lea
     return numbers;
 }
 
-Matrix transformStep(const std::string& name, const std::vector<double>& n) {
+Matrix transformStep(const std::string& name, const std::vector<double>& n)
+{
     const auto slope = [&] { return std::tan(n[0] * std::numbers::pi / 180); };
     const size_t count = n.size();
     if (name == "translate" && (count == 1 || count == 2))
@@ -48,66 +51,80 @@ Matrix transformStep(const std::string& name, const std::vector<double>& n) {
 
 ElementError::ElementError(Element element, const std::string& reason)
     : Error(fmt::format("{} <{}{}>: {}", textOf(element, kPlace), element.name(),
-                        has(element, kName) ? " " + textOf(element, kName) : "", reason)) {}
+                        has(element, kName) ? " " + textOf(element, kName) : "", reason))
+{}
 
-bool is(Element element, std::string_view tag) {
+bool is(Element element, std::string_view tag)
+{
     return element.name() == tag;
 }
 
-bool has(Element element, const char* attribute) {
+bool has(Element element, const char* attribute)
+{
     return !element.attribute(attribute).empty();
 }
 
-std::string textOf(Element element, const char* attribute, const std::string& fallback) {
+std::string textOf(Element element, const char* attribute, const std::string& fallback)
+{
     return element.attribute(attribute).as_string(fallback.c_str());
 }
 
-void set(Element element, const char* attribute, const std::string& value) {
+void set(Element element, const char* attribute, const std::string& value)
+{
     (has(element, attribute) ? element.attribute(attribute) : element.append_attribute(attribute)) = value.c_str();
 }
 
-bool lists(Element element, const char* attribute, const std::string& word) {
+bool lists(Element element, const char* attribute, const std::string& word)
+{
     return std::ranges::count(split(textOf(element, attribute)), word) > 0;
 }
 
-double numberOf(Element element, const char* attribute, double fallback) {
+double numberOf(Element element, const char* attribute, double fallback)
+{
     return has(element, attribute) ? numbersOf(element, attribute, 1, 1)[0] : fallback;
 }
 
-Point pointOf(Element element, const char* attribute, Point fallback) {
+Point pointOf(Element element, const char* attribute, Point fallback)
+{
     if (!has(element, attribute))
         return fallback;
     const auto numbers = numbersOf(element, attribute, 1, 2);
     return {numbers.front(), numbers.back()};
 }
 
-Box boxOf(Element element, const char* attribute) {
+Box boxOf(Element element, const char* attribute)
+{
     const auto numbers = numbersOf(element, attribute, 4, 4);
     return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-Element nearestWith(Element element, const char* attribute) {
+Element nearestWith(Element element, const char* attribute)
+{
     while (element && !has(element, attribute))
         element = element.parent();
     return element;
 }
 
-Element rootOf(Element element) {
+Element rootOf(Element element)
+{
     return element.root().child("svg");
 }
 
-Box viewBoxOf(Element element) {
+Box viewBoxOf(Element element)
+{
     return boxOf(rootOf(element), "viewBox");
 }
 
-std::vector<Element> childrenOf(Element element) {
+std::vector<Element> childrenOf(Element element)
+{
     std::vector<Element> children;
     std::ranges::copy_if(element.children(), back_inserter(children),
                          [](Element child) { return child.type() == pugi::node_element; });
     return children;
 }
 
-std::vector<Element> treeOf(Element element) {
+std::vector<Element> treeOf(Element element)
+{
     std::vector<Element> tree{element};
     element.find_node([&](Element node) {
         if (node.type() == pugi::node_element)
@@ -117,21 +134,25 @@ std::vector<Element> treeOf(Element element) {
     return tree;
 }
 
-bool isHidden(Element element) {
+bool isHidden(Element element)
+{
     return textOf(element, "display") == "none";
 }
 
-bool isResource(Element element) {
+bool isResource(Element element)
+{
     return isAnyOf(element, {"linearGradient", "radialGradient", "clipPath", "mask", "filter", "pattern", "marker"});
 }
 
-bool isArt(Element element) {
+bool isArt(Element element)
+{
     return !isResource(element) && !isAnyOf(element, {"defs", "symbol", "title", "desc", "metadata"}) &&
            std::ranges::none_of(std::array{"data-guide", "data-fixture", "data-curves", "data-area"},
                                 [&](const char* mark) { return has(element, mark); });
 }
 
-Matrix transformOf(Element element) {
+Matrix transformOf(Element element)
+{
     Matrix matrix;
     try {
         for (const std::string& step : split(element.attribute("transform").value(), ")")) {
@@ -146,7 +167,8 @@ Matrix transformOf(Element element) {
     return matrix;
 }
 
-Matrix worldOf(Element element) {
+Matrix worldOf(Element element)
+{
     return element ? worldOf(element.parent()) * transformOf(element) : Matrix{};
 }
 

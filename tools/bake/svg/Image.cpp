@@ -10,11 +10,13 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 
-uint32_t alphaOf(uint32_t pixel) {
+uint32_t alphaOf(uint32_t pixel)
+{
     return pixel >> 24;
 }
 
-std::string encodeJpeg(const std::vector<uint32_t>& pixels, int width, int height) {
+std::string encodeJpeg(const std::vector<uint32_t>& pixels, int width, int height)
+{
     std::vector<uint8_t> rgb;
     for (const uint32_t pixel : pixels)
         for (const int shift : {16, 8, 0})
@@ -31,9 +33,11 @@ std::string encodeJpeg(const std::vector<uint32_t>& pixels, int width, int heigh
 
 Image::Image(const Box& box)
     : m_box(box), m_width(std::lround(box.width)), m_height(std::lround(box.height)),
-      m_pixels(static_cast<size_t>(m_width) * m_height) {}
+      m_pixels(static_cast<size_t>(m_width) * m_height)
+{}
 
-Box Image::ink() const {
+Box Image::ink() const
+{
     Box ink;
     for (int y = 0; y < m_height; ++y) {
         const uint32_t* row = m_pixels.data() + y * m_width;
@@ -48,13 +52,15 @@ Box Image::ink() const {
     return ink.empty() ? Box{} : ink;
 }
 
-Image Image::on(const Box& canvas) const {
+Image Image::on(const Box& canvas) const
+{
     Image result(canvas);
     result.paste(*this, {m_box.x, m_box.y});
     return result;
 }
 
-void Image::paste(const Image& image, Point corner) {
+void Image::paste(const Image& image, Point corner)
+{
     const int dx = std::lround(corner.x - m_box.x);
     const int dy = std::lround(corner.y - m_box.y);
     for (int y = std::max(0, dy); y < std::min(m_height, dy + image.m_height); ++y)
@@ -62,7 +68,8 @@ void Image::paste(const Image& image, Point corner) {
             m_pixels[y * m_width + x] = image.m_pixels[(y - dy) * image.m_width + x - dx];
 }
 
-void Image::makeOpaque() {
+void Image::makeOpaque()
+{
     for (uint32_t& pixel : m_pixels) {
         uint32_t opaque = 0xff000000;
         for (const int shift : {16, 8, 0})
@@ -71,13 +78,15 @@ void Image::makeOpaque() {
     }
 }
 
-Image::Surface Image::surface() {
+Image::Surface Image::surface()
+{
     return {cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(m_pixels.data()), CAIRO_FORMAT_ARGB32,
                                                 m_width, m_height, m_width * sizeof(uint32_t)),
             cairo_surface_destroy};
 }
 
-std::string Image::encodeFor(const std::string& path) {
+std::string Image::encodeFor(const std::string& path)
+{
     if (path.ends_with(".jpg"))
         return encodeJpeg(m_pixels, m_width, m_height);
     std::string bytes;

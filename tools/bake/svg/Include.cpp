@@ -15,11 +15,13 @@ const std::vector<std::string> kInheritedStyle =
 /// The other `data-` attributes ask for outputs, which are the business of the file that they were written in.
 const std::vector<std::string> kRigData = split("data-bone data-slot data-parent data-skin data-variant");
 
-bool isNamed(Element element, const std::string& name) {
+bool isNamed(Element element, const std::string& name)
+{
     return element.attribute(kName).value() == name || element.attribute("data-slot").value() == name;
 }
 
-std::vector<Element> partsNamed(Element use, const std::string& name) {
+std::vector<Element> partsNamed(Element use, const std::string& name)
+{
     std::vector<Element> parts = treeOf(use);
     std::erase_if(parts, [&](Element part) { return part == use || !isNamed(part, name); });
     if (parts.empty())
@@ -28,11 +30,13 @@ std::vector<Element> partsNamed(Element use, const std::string& name) {
 }
 
 /// Takes an element out of the drawing but keeps it alive, since the library may still refer to it.
-void discard(Element element) {
+void discard(Element element)
+{
     element.root().append_move(element);
 }
 
-void inheritStyle(Element use, Element target) {
+void inheritStyle(Element use, Element target)
+{
     // A definition is drawn in the style of the figure that uses it.
     Element context = target.parent();
     if (const Element figure = rootOf(target).find_child_by_attribute("id", "root"); figure && is(context, "defs"))
@@ -42,7 +46,8 @@ void inheritStyle(Element use, Element target) {
             set(use, property.c_str(), textOf(owner, property.c_str()));
 }
 
-void keepOnlyRig(Element element) {
+void keepOnlyRig(Element element)
+{
     for (pugi::xml_attribute attribute = element.first_attribute(), next; attribute; attribute = next) {
         next = attribute.next_attribute();
         const std::string name = attribute.name();
@@ -53,7 +58,8 @@ void keepOnlyRig(Element element) {
 }
 
 /// Within one file a copy keeps the layout nodes inside it.
-void cleanCopy(Element element, bool keepNodes) {
+void cleanCopy(Element element, bool keepNodes)
+{
     element.remove_attribute("id");
     element.remove_attribute("data-file");
     element.remove_attribute("data-body");
@@ -67,7 +73,8 @@ void cleanCopy(Element element, bool keepNodes) {
     }
 }
 
-void copyInto(Element use, Element target) {
+void copyInto(Element use, Element target)
+{
     Element copy = use.prepend_copy(target);
     if (is(copy, "svg") || is(copy, "symbol"))
         copy.set_name("g");
@@ -79,7 +86,8 @@ void copyInto(Element use, Element target) {
 }
 
 /// Carries out what a child of the <use> asks for, and says whether it asked for anything.
-bool place(Element use, Element child) {
+bool place(Element use, Element child)
+{
     for (const std::string how : {"data-into", "data-before", "data-after", "data-replace", "data-edit"}) {
         if (!has(child, how.c_str()))
             continue;
@@ -105,7 +113,8 @@ bool place(Element use, Element child) {
     return false;
 }
 
-void show(Element part) {
+void show(Element part)
+{
     if (has(part.parent(), "data-slot")) {
         part.parent().remove_attribute("display");
         for (const Element alternative : childrenOf(part.parent()))
@@ -114,12 +123,14 @@ void show(Element part) {
     part.remove_attribute("display");
 }
 
-void turn(Element bone, const std::string& degrees) {
+void turn(Element bone, const std::string& degrees)
+{
     const Point pivot = pointOf(bone, "data-bone");
     set(bone, "transform", fmt::format("{} rotate({} {} {})", textOf(bone, "transform"), degrees, pivot.x, pivot.y));
 }
 
-std::vector<std::pair<std::string, std::string>> pairsOf(Element use, const char* attribute) {
+std::vector<std::pair<std::string, std::string>> pairsOf(Element use, const char* attribute)
+{
     const auto words = split(textOf(use, attribute), " \t\r\n,=");
     if (words.size() % 2 != 0)
         throw ElementError(use, fmt::format("{} must hold pairs", attribute));
@@ -129,7 +140,8 @@ std::vector<std::pair<std::string, std::string>> pairsOf(Element use, const char
     return pairs;
 }
 
-void pose(Element use) {
+void pose(Element use)
+{
     for (const std::string& name : split(textOf(use, "data-show")))
         std::ranges::for_each(partsNamed(use, name), show);
     for (const std::string& name : split(textOf(use, "data-hide")))
@@ -142,7 +154,8 @@ void pose(Element use) {
         std::ranges::for_each(partsNamed(use, name), discard);
 }
 
-void renameParts(Element use) {
+void renameParts(Element use)
+{
     std::map<std::string, std::string> newNames;
     for (const auto& [name, newName] : pairsOf(use, "data-rename")) {
         partsNamed(use, name);
@@ -155,7 +168,8 @@ void renameParts(Element use) {
                 set(part, attribute, newNames.contains(name) ? newNames[name] : prefix + name);
 }
 
-void removeRig(Element copy) {
+void removeRig(Element copy)
+{
     for (Element part : treeOf(copy))
         for (const char* attribute : {"data-bone", "data-slot", "data-parent"})
             part.remove_attribute(attribute);
@@ -163,7 +177,8 @@ void removeRig(Element copy) {
 
 } // namespace
 
-void include(Element use, Element target) {
+void include(Element use, Element target)
+{
     if (use.root() != target.root())
         inheritStyle(use, target);
     if (has(use, "x") || has(use, "y"))
@@ -185,7 +200,8 @@ void include(Element use, Element target) {
     use.set_name("g");
 }
 
-Element findPart(Element top, const std::string& name) {
+Element findPart(Element top, const std::string& name)
+{
     return isNamed(top, name) ? top : top.find_node([&](Element element) { return isNamed(element, name); });
 }
 

@@ -9,7 +9,8 @@ namespace {
 constexpr const char* kIncluded = "_included";
 
 /// A clip path may hold shapes only, so the groups that its includes have become are dissolved.
-void dissolveGroups(Element clipPath) {
+void dissolveGroups(Element clipPath)
+{
     while (Element group = clipPath.child("g")) {
         for (const Element child : childrenOf(group)) {
             set(child, "transform", (transformOf(group) * transformOf(child)).text());
@@ -21,11 +22,13 @@ void dissolveGroups(Element clipPath) {
 
 } // namespace
 
-Element Library::load(const fs::path& path) {
+Element Library::load(const fs::path& path)
+{
     return find(path, "");
 }
 
-Element Library::find(const fs::path& path, const std::string& id) {
+Element Library::find(const fs::path& path, const std::string& id)
+{
     Drawing& drawing = open(path);
     const Element root = rootOf(drawing.document);
     const auto part = drawing.parts.find(id);
@@ -38,11 +41,13 @@ Element Library::find(const fs::path& path, const std::string& id) {
     return findPart(root, id);
 }
 
-Element Library::includedBy(Element element) const {
+Element Library::includedBy(Element element) const
+{
     return has(element, kIncluded) ? m_included[element.attribute(kIncluded).as_uint()] : Element();
 }
 
-Library::Drawing& Library::open(const fs::path& path) {
+Library::Drawing& Library::open(const fs::path& path)
+{
     const auto [entry, isNew] = m_drawings.try_emplace(path);
     Drawing& drawing = entry->second;
     if (isNew) {
@@ -55,7 +60,8 @@ Library::Drawing& Library::open(const fs::path& path) {
     return drawing;
 }
 
-void Library::index(Drawing& drawing) {
+void Library::index(Drawing& drawing)
+{
     const auto tree = treeOf(rootOf(drawing.document));
     for (const Element element : tree)
         if (has(element, "id"))
@@ -66,14 +72,16 @@ void Library::index(Drawing& drawing) {
                 throw ElementError(element, "this file defines no #" + id.substr(id.find('-') + 1));
 }
 
-void Library::expandUses(Element element, const fs::path& path) {
+void Library::expandUses(Element element, const fs::path& path)
+{
     for (const Element child : childrenOf(element))
         expandUses(child, path);
     if (is(element, "use"))
         expand(element, path);
 }
 
-void Library::expand(Element use, const fs::path& path) {
+void Library::expand(Element use, const fs::path& path)
+{
     const std::string href = textOf(use, "href");
     const Reference reference(href, path);
     if (!m_expanding.insert(use).second)

@@ -11,7 +11,8 @@ class PathReader {
 public:
     PathReader(Element shape, std::string_view data) : m_shape(shape), m_rest(data) {}
 
-    std::vector<Segment> read() {
+    std::vector<Segment> read()
+    {
         char command = 0;
         for (size_t next; (next = m_rest.find_first_not_of(" \t\r\n,")) != m_rest.npos;) {
             if (std::isalpha(m_rest[next])) {
@@ -27,7 +28,8 @@ public:
     }
 
 private:
-    void follow(int command) {
+    void follow(int command)
+    {
         switch (command) {
         case 'M':
             if (!m_segments.empty())
@@ -55,7 +57,8 @@ private:
         }
     }
 
-    double number() {
+    double number()
+    {
         const auto value = takeNumber(m_rest);
         if (!value)
             throw ElementError(m_shape, "the path lacks a number");
@@ -64,7 +67,8 @@ private:
 
     Point point() { return m_base + Point{number(), number()}; }
 
-    void add(Point leaving, Point arriving, Point to, Point control) {
+    void add(Point leaving, Point arriving, Point to, Point control)
+    {
         m_segments.push_back({m_pen, leaving, arriving, to});
         m_pen = to;
         m_control = control;
@@ -72,12 +76,14 @@ private:
 
     void lineTo(Point to) { add((m_pen * 2 + to) * (1.0 / 3), (m_pen + to * 2) * (1.0 / 3), to, to); }
 
-    void cubicVia(Point leaving) {
+    void cubicVia(Point leaving)
+    {
         const Point arriving = point();
         add(leaving, arriving, point(), arriving);
     }
 
-    void quadraticVia(Point control) {
+    void quadraticVia(Point control)
+    {
         const Point to = point();
         add((m_pen + control * 2) * (1.0 / 3), (to + control * 2) * (1.0 / 3), to, control);
     }
@@ -88,7 +94,8 @@ private:
     std::vector<Segment> m_segments;
 };
 
-std::string pathDataOf(Element shape) {
+std::string pathDataOf(Element shape)
+{
     if (is(shape, "rect"))
         return fmt::format("M{} {}h{}v{}H{}Z", numberOf(shape, "x"), numberOf(shape, "y"), numberOf(shape, "width"),
                            numberOf(shape, "height"), numberOf(shape, "x"));
@@ -99,12 +106,14 @@ std::string pathDataOf(Element shape) {
 
 } // namespace
 
-Point Segment::at(double t) const {
+Point Segment::at(double t) const
+{
     const double u = 1 - t;
     return from * (u * u * u) + leaving * (3 * u * u * t) + arriving * (3 * u * t * t) + to * (t * t * t);
 }
 
-std::vector<Segment> outlineOf(Element shape) {
+std::vector<Segment> outlineOf(Element shape)
+{
     const std::string data = pathDataOf(shape);
     std::vector<Segment> segments = PathReader(shape, data).read();
     if (segments.empty())

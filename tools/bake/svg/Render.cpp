@@ -19,7 +19,8 @@ constexpr double kFilterMargin = 96;
 /// A document of its own for some art: the parts, the groups around them and the resources that they use.
 class Excerpt {
 public:
-    Excerpt(const Library& library, const Art& art) : m_library(library), m_art(art) {
+    Excerpt(const Library& library, const Art& art) : m_library(library), m_art(art)
+    {
         m_svg = m_document.append_child("svg");
         set(m_svg, "xmlns", "http://www.w3.org/2000/svg");
         m_top = m_svg.append_child("g");
@@ -29,7 +30,8 @@ public:
         addResourcesOf(m_top);
     }
 
-    Box measure(const Matrix& toPixels) {
+    Box measure(const Matrix& toPixels)
+    {
         const RsvgRectangle viewport{0, 0, 1, 1};
         RsvgRectangle ink{};
         set(m_top, "id", "top");
@@ -38,7 +40,8 @@ public:
         return box.empty() ? Box{} : box.outset(m_svg.child("filter") ? kFilterMargin : kMargin);
     }
 
-    Image draw(const Matrix& toPixels, const Box& box) {
+    Image draw(const Matrix& toPixels, const Box& box)
+    {
         if (box.empty())
             return {};
         if (std::max(box.width, box.height) > kLargestSide)
@@ -56,13 +59,15 @@ public:
 private:
     using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
-    bool isChosen(Element element) const {
+    bool isChosen(Element element) const
+    {
         const Element skinned = nearestWith(element, "data-skin");
         return (!has(element, "data-variant") || lists(element, "data-variant", m_art.variant)) &&
                (!skinned || m_art.skin.empty() || lists(skinned, "data-skin", m_art.skin));
     }
 
-    static Element copyElement(Element element, Element parent) {
+    static Element copyElement(Element element, Element parent)
+    {
         const bool isContainer = is(element, "svg") || is(element, "defs") || is(element, "symbol");
         Element copy = parent.append_child(isContainer ? "g" : element.name());
         for (const pugi::xml_attribute attribute : element.attributes())
@@ -72,7 +77,8 @@ private:
         return copy;
     }
 
-    Element copyTree(Element element, Element parent) {
+    Element copyTree(Element element, Element parent)
+    {
         Element copy = copyElement(element, parent);
         if (has(element, "data-variant") || (has(element, "data-skin") && !m_art.skin.empty()))
             copy.remove_attribute("display");
@@ -85,7 +91,8 @@ private:
         return copy;
     }
 
-    Element groupFor(Element ancestor) {
+    Element groupFor(Element ancestor)
+    {
         if (ancestor.type() != pugi::node_element)
             return m_top;
         if (!m_groups.contains(ancestor)) {
@@ -96,14 +103,16 @@ private:
         return m_groups[ancestor];
     }
 
-    void addResourcesOf(Element top) {
+    void addResourcesOf(Element top)
+    {
         for (const Element element : treeOf(top))
             for (const std::string& id : resourcesUsedBy(element))
                 if (m_resources.insert(id).second)
                     addResourcesOf(m_svg.append_copy(m_library.resource(id)));
     }
 
-    Handle parse(const Matrix& transform, const RsvgRectangle& viewport) {
+    Handle parse(const Matrix& transform, const RsvgRectangle& viewport)
+    {
         set(m_svg, "width", std::to_string(viewport.width));
         set(m_svg, "height", std::to_string(viewport.height));
         set(m_top, "transform", transform.text());
@@ -126,7 +135,8 @@ private:
     std::set<std::string> m_resources;
 };
 
-void collectWords(Element element, const Art& art, const char* attribute, std::vector<std::string>& words) {
+void collectWords(Element element, const Art& art, const char* attribute, std::vector<std::string>& words)
+{
     for (const std::string& word : split(element.attribute(attribute).value()))
         if (std::ranges::count(words, word) == 0)
             words.push_back(word);
@@ -137,7 +147,8 @@ void collectWords(Element element, const Art& art, const char* attribute, std::v
 
 } // namespace
 
-Image render(const Library& library, const Art& art, const Matrix& toPixels, const std::optional<Box>& canvas) {
+Image render(const Library& library, const Art& art, const Matrix& toPixels, const std::optional<Box>& canvas)
+{
     Excerpt excerpt(library, art);
     if (canvas)
         return excerpt.draw(toPixels, *canvas);
@@ -145,7 +156,8 @@ Image render(const Library& library, const Art& art, const Matrix& toPixels, con
     return image.on(image.ink());
 }
 
-std::vector<std::string> wordsWithin(const Art& art, const char* attribute) {
+std::vector<std::string> wordsWithin(const Art& art, const char* attribute)
+{
     std::vector<std::string> words;
     for (const Element part : art.parts)
         collectWords(part, art, attribute, words);

@@ -10,13 +10,15 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n,";
 
-void skip(std::string_view& text, std::string_view characters) {
+void skip(std::string_view& text, std::string_view characters)
+{
     text.remove_prefix(std::min(text.size(), text.find_first_not_of(characters)));
 }
 
 } // namespace
 
-std::vector<std::string> split(std::string_view text, std::string_view separators) {
+std::vector<std::string> split(std::string_view text, std::string_view separators)
+{
     std::vector<std::string> pieces;
     for (skip(text, separators); !text.empty(); skip(text, separators)) {
         pieces.emplace_back(text.substr(0, text.find_first_of(separators)));
@@ -25,7 +27,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return pieces;
 }
 
-std::optional<double> takeNumber(std::string_view& text) {
+std::optional<double> takeNumber(std::string_view& text)
+{
     skip(text, kBlanks);
     skip(text, "+");
     double value = 0;
@@ -36,7 +39,8 @@ std::optional<double> takeNumber(std::string_view& text) {
     return value;
 }
 
-std::vector<double> toNumbers(std::string_view text) {
+std::vector<double> toNumbers(std::string_view text)
+{
     std::vector<double> numbers;
     std::string_view rest = text;
     while (const auto number = takeNumber(rest))
@@ -46,14 +50,16 @@ std::vector<double> toNumbers(std::string_view text) {
     return numbers;
 }
 
-double toNumber(std::string_view text) {
+double toNumber(std::string_view text)
+{
     const auto numbers = toNumbers(text);
     if (numbers.size() != 1)
         throw Error("expected one number, not \"" + std::string(text) + "\"");
     return numbers[0];
 }
 
-Color toColor(std::string_view text) {
+Color toColor(std::string_view text)
+{
     std::string digits(text.substr(text.starts_with('#')));
     if (digits.size() == 3)
         digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
