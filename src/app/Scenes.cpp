@@ -6,6 +6,7 @@
 #include "games/P006_Heal/P006_Heal.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/P018_Dress/P018_Dress.h"
+#include "games/P013_FixCar/P013_FixCar.h"
 #include "hub/MainScene.h"
 #include "hub/entities/EntityKinds.h"
 #include "hub/title/Welcome.h"
@@ -23,5 +24,6 @@ void registerScenes()
         {P006_Heal::kPage, sceneOf<P006_Heal>},
         {P008_Heal::kPage, sceneOf<P008_Heal>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},
+        {P013_FixCar::kPage, sceneOf<P013_FixCar>},
     };
 }

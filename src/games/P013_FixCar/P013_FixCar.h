@@ -1,0 +1,181 @@
+#pragma once
+
+#include "core/page/PBase.h"
+#include "games/common/CloseUp.h"
+#include "games/common/Targets.h"
+
+namespace engine {
+class ParticleSystem;
+}
+class LayoutParts;
+
+/// The timed car repair: the elephant washes the car, and five tools mend it, in any order.
+///
+/// A tool is locked by its draggable and clickable flags, because every flight home enables the whole page.
+class P013_FixCar : public PBase {
+public:
+    static constexpr int kPage = 1013;
+
+    static constexpr const char* kCarLine = "s_CarLine";
+    static constexpr const char* kCarBroken = "CarBroken";
+    static constexpr const char* kCarWound = "CarWound";
+    static constexpr const char* kCarTyre = "CarTyre";
+    static constexpr const char* kCarOil = "CarOil";
+
+    bool init() override;
+    void update(float seconds) override;
+
+protected:
+    void tipStart() override { beginGuideListening(); }
+    void onNotifyOverToolRestored(engine::Node* tool) override;
+
+private:
+    /// The tools' user tags, from the top of the column down.
+    enum class Tool { Lead = 1, Hammer, Lacquer, Pump, OilGun };
+    using CMedicalRecord = MedicalRecord;
+
+    static constexpr int kToolPriority = -111;
+    static constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
+    static constexpr float kHeldScale = 1.33f;
+    static constexpr float kGaugeSeconds = 0.1f;
+    static constexpr float kGaugeLift = 700;
+
+    // The scene and its records (P013_FixCar.cpp).
+
+    bool initScene();
+    void initCureRecords();
+    void initMedicalRecord(std::string_view name, int count, heal_state state);
+    /// Gives the current record when none has the name.
+    CMedicalRecord* findMedicalRecordC(std::string_view name);
+    /// Counts the step at once, and only once.
+    void finishRepair(std::string_view step);
+    void showTickOf(Tool tool, float wait = 0);
+    static void parkGauge(ZQSprite* part);
+    static void slideGauge(ZQSprite* part, float lift);
+
+    // What all tools share (Tools.cpp).
+
+    bool initTools();
+    void addListenner(ZQSprite* tool);
+    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch);
+    bool toolOnMoving(ZQSprite* tool);
+    void toolOnMoveEnded(ZQSprite* tool);
+    /// Moves and scales the tool back to its rest. The page is disabled meanwhile.
+    void restoreMyToolStatus(ZQSprite* tool);
+    static void setLocked(ZQSprite* tool, bool locked) { tool->moveAble = tool->clickAble = !locked; }
+    static void playPutDown();
+    static void pointAt(const ZQSprite* target);
+    static void stopPointing();
+
+    // The wash (Wash.cpp).
+
+    bool initElephantAnimation();
+    void initTip();
+    void tishiUpdate();
+    void elephantOnTouch();
+    void elephantTouchEnded();
+    void startShower();
+    void stopShower();
+    void updateMud();
+
+    // Dents and scratches (Bodywork.cpp).
+
+    void pickUpHammer(const engine::Touch& touch);
+    bool moveHammer();
+    void strike(ZQSprite* dent);
+    void removeBroken(ZQSprite* dent);
+    void releaseHammer();
+    void moveLacquer();
+    void startSpray();
+    void removeWound(ZQSprite* scratch);
+    void releaseLacquer();
+
+    // The tyres (Tyres.cpp).
+
+    void initTyreGauge(LayoutParts& parts);
+    void loadTimeImage();
+    void showDigits(bool shown);
+    void pickUpPump();
+    bool movePump();
+    void startPumping(ZQSprite* wheel);
+    void timeTyre(float seconds);
+    void burstTyre();
+    void stopPumping();
+    void releasePump();
+
+    // The tank (Refuelling.cpp).
+
+    void initOilGauge(LayoutParts& parts);
+    void pickUpOilGun();
+    void moveOilGun();
+    void stopOil();
+    void oilWatch();
+    void finishRefuelling();
+    void releaseOilGun();
+
+    // The engine (Wiring.cpp).
+
+    bool initEngine();
+    void moveLead();
+    void releaseLead();
+    bool showDialog();
+    bool initEngineLine();
+    void addWireEnd(ZQSprite* end, int colour, bool isLeft);
+    void lineOnTouchAble(ZQSprite* end, const engine::Touch& touch);
+    bool lineOnTouchMoving(ZQSprite* end);
+    void joinWire(int colour);
+    void finishWiring();
+    void lineOnTouchEnded(ZQSprite* end);
+    void stopSparks();
+
+    /// The tools' own rules go by these; the idle hints go by the base's records.
+    std::deque<CMedicalRecord> m_repairs;
+    CMedicalRecord* m_currentRepair = nullptr;
+    Targets m_ticks;
+
+    ZQSprite* m_tip = nullptr;
+    ZQSprite* m_mud = nullptr;
+    ZQSkeletonAnimation* m_elephant = nullptr;
+    engine::ParticleSystem* m_shower = nullptr;
+    std::int64_t m_pressMillis = 0;
+    bool m_isElephantHeld = false;
+    bool m_isMudDone = false;
+
+    ZQSprite* m_hammer = nullptr;
+    ZQSprite* m_hammerHead = nullptr;
+    Targets m_dents;
+    bool m_isHammering = false;
+
+    ZQSprite* m_lacquer = nullptr;
+    Targets m_scratches;
+    engine::ParticleSystem* m_spray = nullptr;
+
+    ZQSprite* m_pump = nullptr;
+    Targets m_flatWheels;
+    ZQSprite* m_pumpedWheel = nullptr; ///< From the contact to the release.
+    ZQSprite* m_barometer = nullptr;
+    ZQSprite* m_barometerFace = nullptr;
+    ZQSprite* m_tens = nullptr;
+    ZQSprite* m_units = nullptr;
+    int m_air = 0;
+    float m_airFraction = 0;
+    bool m_hasBurst = false;
+
+    ZQSprite* m_oilGun = nullptr;
+    ZQSprite* m_oilMouth = nullptr;
+    ZQSprite* m_oilGauge = nullptr;
+    ZQSprite* m_oilNeedle = nullptr;
+    int m_oilSteps = 0;
+    float m_oilFraction = 0;
+    bool m_isGunAtMouth = false;
+    bool m_isFlowRunning = false;
+    bool m_isOilDone = false;
+
+    ZQSprite* m_lead = nullptr;
+    ZQSprite* m_engine = nullptr;
+    engine::ParticleSystem* m_smoke = nullptr;
+    CloseUp m_wiring;
+    bool m_wasWiringOpened = false;
+    Targets m_looseEnds;
+    engine::ParticleSystem* m_sparks = nullptr;
+};

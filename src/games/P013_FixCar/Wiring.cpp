@@ -1,0 +1,183 @@
+#include "engine/actions/Actions.h"
+#include "engine/scene/ParticleSystem.h"
+#include "games/P013_FixCar/P013_FixCar.h"
+#include "games/common/LayoutParts.h"
+#include "services/Common.h"
+#include "engine/system/Log.h"
+
+using namespace engine;
+
+namespace {
+
+struct Wire {
+    const char* name;
+    const char* sparks;
+};
+
+/// An end's tag is its colour's place here.
+constexpr Wire kWires[] = {
+    {"red", "particles/HongDian.plist"}, {"green", "particles/LvDian.plist"}, {"blue", "particles/LanDian.plist"}};
+
+constexpr const char* kSparkSound = "P013:spark";
+constexpr int kDialogPriority = -128;
+constexpr int kLeftEndPriority = -100001;
+constexpr float kJoiningDistance = 30;
+constexpr float kJoiningSeconds = 0.5f;
+constexpr float kSecondsToAdmire = 2.6f;
+
+} // namespace
+
+bool P013_FixCar::initEngine()
+{
+    LayoutParts parts(*m_jsonLayer);
+    m_engine = parts.sprite("engine");
+    m_smoke = parts.made(ParticleSystem::create("particles/smoke1.plist"));
+    if (!parts.areAllThere())
+        return false;
+    m_smoke->setPosition(m_engine->getContentSize().center());
+    m_smoke->setScale(3);
+    m_smoke->setDuration(ParticleSystem::kEndless);
+    m_engine->addChild(m_smoke);
+    return true;
+}
+
+void P013_FixCar::moveLead()
+{
+    if (m_wasWiringOpened || !isOneCollideWithOne(m_lead, m_engine) || !showDialog())
+        return;
+    stopPointing();
+    setLocked(m_lead, true);
+    m_wasWiringOpened = true;
+}
+
+void P013_FixCar::releaseLead()
+{
+    if (m_wasWiringOpened)
+        return;
+    playPutDown();
+    restoreMyToolStatus(m_lead);
+}
+
+bool P013_FixCar::showDialog()
+{
+    if (!m_wiring.load("game/json/P013_LeadLines.json") || !initEngineLine())
+        return false;
+    // Ahead of the tools, but behind the end dialog's OK.
+    m_wiring.layout()->touchPriority = kToolPriority - 1;
+    m_wiring.dialog()->setNewTouchPriority(kDialogPriority);
+    m_wiring.show(*this);
+    return true;
+}
+
+bool P013_FixCar::initEngineLine()
+{
+    LayoutParts parts(*m_wiring.layout());
+    const int colours = static_cast<int>(std::size(kWires));
+    const Targets left = parts.numbered("left", colours);
+    const Targets right = parts.numbered("right", colours);
+    for (const Wire& wire : kWires) {
+        parts.sprite(wire.name);
+        parts.numbered(wire.name, 2);
+    }
+    if (!parts.areAllThere())
+        return false;
+    for (int colour = 0; colour < colours; ++colour) {
+        addWireEnd(left.at(colour), colour, true);
+        addWireEnd(right.at(colour), colour, false);
+    }
+    return true;
+}
+
+void P013_FixCar::addWireEnd(ZQSprite* end, int colour, bool isLeft)
+{
+    end->setTag(colour);
+    end->setOpacity(0);
+    end->noClickMoveEffect();
+    end->setRelativeMove(true);
+    end->saveCurrentPosition();
+    end->touchPriority = isLeft ? kLeftEndPriority : kDialogPriority;
+    end->swallowTouches = !isLeft;
+    setLocked(end, false);
+    end->setOnTouchAble(this, &P013_FixCar::lineOnTouchAble);
+    end->setOnWillMoveTo(this, &P013_FixCar::lineOnTouchMoving);
+    end->setOnTouchEnded(this, &P013_FixCar::lineOnTouchEnded);
+    m_looseEnds.add(end);
+}
+
+void P013_FixCar::lineOnTouchAble(ZQSprite* end, const Touch& touch)
+{
+    Common::sound.play(kSparkSound);
+    end->stopAllActions();
+    end->runAction(moveTo(0.1f, end->locationInParent(touch)));
+    m_sparks = ParticleSystem::create(kWires[end->getTag()].sparks);
+    if (!m_sparks)
+        return;
+    m_sparks->setPosition(end->getContentSize().center());
+    m_sparks->setScale(5);
+    end->addChild(m_sparks);
+}
+
+bool P013_FixCar::lineOnTouchMoving(ZQSprite* end)
+{
+    if (isTimeOver()) {
+        stopSparks();
+        return false;
+    }
+    const auto isItsMate = [end](ZQSprite& other) {
+        return &other != end && other.getTag() == end->getTag() && GetDistance(end, &other) < kJoiningDistance;
+    };
+    if (ZQSprite* mate = m_looseEnds.firstWhere(isItsMate)) {
+        m_looseEnds.remove(mate);
+        m_looseEnds.remove(end);
+        joinWire(end->getTag());
+    }
+    return true;
+}
+
+void P013_FixCar::joinWire(int colour)
+{
+    log::debug("CONNECTED!!!!!!!!!!!!!!!!");
+    const std::string name = kWires[colour].name;
+    for (const char* piece : {"1", "2"})
+        m_wiring.layout()->find(name + piece)->runAction(fadeTo(kJoiningSeconds, 0));
+    Node* joined = m_wiring.layout()->find(name);
+    joined->setVisible(true);
+    joined->setOpacity(0);
+    joined->runAction(fadeIn(kJoiningSeconds));
+    if (m_sparks)
+        m_sparks->setVisible(false);
+    if ((findMedicalRecordC(kCarLine)->count -= 2) <= 0)
+        finishWiring();
+}
+
+void P013_FixCar::finishWiring()
+{
+    stopSparks();
+    m_lead->setAnchorPoint(kMiddle);
+    restoreMyToolStatus(m_lead);
+    playPutDown();
+    addParticleEffect("particles/donebig.plist", m_winSize.center() - Vec2{0, 100}, m_wiring.layout());
+    runAction(after(kSecondsToAdmire, [this] {
+        m_wiring.close();
+        showTickOf(Tool::Lead);
+    }));
+    m_smoke->stop();
+    m_engine->setVisible(false);
+    finishRepair(kCarLine);
+}
+
+void P013_FixCar::lineOnTouchEnded(ZQSprite* end)
+{
+    stopSparks();
+    if (isTimeOver() || findMedicalRecordC(kCarLine)->finished)
+        return;
+    end->stopAllActions();
+    end->restoreSavedPosition(0.3f);
+}
+
+void P013_FixCar::stopSparks()
+{
+    Common::sound.stop(kSparkSound);
+    if (m_sparks)
+        m_sparks->stop();
+}
