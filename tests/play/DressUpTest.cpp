@@ -4,6 +4,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P018_Dress/P018_Dress.h"
+#include "hub/title/Welcome.h"
 #include "play/runner/Mischief.h"
 #include "play/runner/Play.h"
 #include "services/ui/VDSnapshotLayer.h"
@@ -106,7 +107,10 @@ TEST_F(Play, DressUp)
     EXPECT_EQ(PBase::s_gameCompletedCount, 0);
 
     restart();
-    run(3.1f);
+    const Welcome& title = waitFor<Welcome>();
+    run(3);
+    expectOutfit(title, "on the title");
+    saveScreen("dress-7-title");
     expectOutfit(hub.enter(), "in the car");
     saveScreen("dress-8-car");
     hub.visit(1001);
@@ -144,6 +148,22 @@ TEST_F(Play, DressUpWearsOnlyWhatReachesTheNurseAndTakesItOffAgain)
     pressBackKey();
     hub.waitUntilHome();
     EXPECT_EQ(PBase::s_gameCompletedCount, 1);
+}
+
+TEST_F(Play, DressUpButtonsMakeWayForABanner)
+{
+    Dresser child(finger);
+    begin(P018_Dress::kPage, child);
+    const Node& camera = child.part("camera");
+    const float rest = camera.getPosition().y;
+    host.answers[HostAction::BannerSize] = "{320,50}";
+
+    host.answers[HostAction::IsBannerOnScreen] = "Y";
+    run(1);
+    EXPECT_NEAR(camera.getPosition().y, rest - 50, 0.1f);
+    host.answers[HostAction::IsBannerOnScreen] = "N";
+    run(1);
+    EXPECT_NEAR(camera.getPosition().y, rest, 0.01f);
 }
 
 TEST_F(Play, DressUpSurvivesMischief)
