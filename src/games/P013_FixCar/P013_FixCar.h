@@ -47,6 +47,7 @@ private:
     void initMedicalRecord(std::string_view name, int count, heal_state state);
     /// Gives the current record when none has the name.
     CMedicalRecord* findMedicalRecordC(std::string_view name);
+    CMedicalRecord* getCurrentMedicalRecordC() const { return m_currentRepair; }
     /// Counts the step at once, and only once.
     void finishRepair(std::string_view step);
     void showTickOf(Tool tool, float wait = 0);

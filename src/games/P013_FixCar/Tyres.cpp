@@ -133,8 +133,9 @@ void P013_FixCar::releasePump()
     if (isPumped) {
         m_flatWheels.remove(wheel);
         --repair.count;
+        playPutDown();
     }
-    if (isPumped || !m_hasBurst)
+    if (!m_hasBurst)
         playPutDown();
 
     showPicture(m_pump, "pump");
