@@ -8,6 +8,7 @@
 #include "play/runner/Mischief.h"
 #include "play/runner/Play.h"
 #include "services/ui/VDSnapshotLayer.h"
+#include "utils/ZQUtils.h"
 
 #include <fmt/format.h>
 
@@ -164,6 +165,24 @@ TEST_F(Play, DressUpButtonsMakeWayForABanner)
     host.answers[HostAction::IsBannerOnScreen] = "N";
     run(1);
     EXPECT_NEAR(camera.getPosition().y, rest, 0.01f);
+}
+
+TEST_F(Play, DressUpPhotoHoldsOnlyTheMirrorOnAWideScreen)
+{
+    resizeSurface({1600, 720});
+    Dresser child(finger);
+    begin(P018_Dress::kPage, child);
+    child.tapButton("camera");
+    saveScreen("dress-7-wide-photo");
+
+    const Image* photo = ZQUtils::getLastScreenShotImage();
+    ASSERT_TRUE(photo);
+    for (const int x : {0, photo->width() - 1}) {
+        for (const int y : {0, photo->height() - 1}) {
+            const Color4 corner = photo->at(x, y);
+            EXPECT_TRUE(corner.a == 255 && corner.b > 240) << "no glass at " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(Play, DressUpSurvivesMischief)

@@ -15,6 +15,7 @@ constexpr float kStampMargin = 20;
 constexpr int kMillisecondsBetweenShots = 1000;
 /// Brings the nurse from her place beside the bar into the photo.
 constexpr float kPoseShift = -110;
+/// In the layout, which shrinks on a wide screen.
 constexpr Rect kPhotoArea{443, 53, 449, 544};
 
 } // namespace
@@ -41,12 +42,14 @@ void P018_Dress::screenShot(std::string_view)
     ZQUtils::hideAds();
     checkAdsVisible();
 
+    const Rect area = m_jsonLayer->nodeToWorld().applyToBox(kPhotoArea);
+    const float margin = kStampMargin * TO_SCALE_HEIGHT;
     Sprite* stamp = ZQSprite::createOrBlank("appIcon.png");
     stamp->setAnchorPoint({1, 0});
-    stamp->setScale(0.6f);
-    stamp->setPosition({kPhotoArea.right() - kStampMargin, kPhotoArea.y + kStampMargin});
+    stamp->setScale(0.6f * TO_SCALE_HEIGHT);
+    stamp->setPosition({area.right() - margin, area.y + margin});
     addChild(stamp, kStampZ);
-    m_snapshotLayer->snapShow(this, kPhotoArea, true, true);
+    m_snapshotLayer->snapShow(this, area, true, true);
     removeChild(stamp);
 }
 
