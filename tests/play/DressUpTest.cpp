@@ -167,13 +167,16 @@ TEST_F(Play, DressUpButtonsMakeWayForABanner)
     EXPECT_NEAR(camera.getPosition().y, rest, 0.01f);
 }
 
-TEST_F(Play, DressUpPhotoHoldsOnlyTheMirrorOnAWideScreen)
+TEST_F(Play, DressUpPhotoFitsAWideScreen)
 {
     resizeSurface({1600, 720});
     Dresser child(finger);
     begin(P018_Dress::kPage, child);
     child.tapButton("camera");
     saveScreen("dress-7-wide-photo");
+    const Rect seen = director().getViewport().visibleRect();
+    for (const int tag : std::array<int, 2>{VDSnapshotLayer::kCloseTag, PBase::kAlbumTag})
+        EXPECT_TRUE(seen.contains(centerOf(*child.photo().getChildByTag(tag)))) << tag;
 
     const Image* photo = ZQUtils::getLastScreenShotImage();
     ASSERT_TRUE(photo);

@@ -156,7 +156,8 @@ void VDSnapshotLayer::layOutButtons()
 void VDSnapshotLayer::shrinkToFit()
 {
     const Size frame = m_frame->getBoundingBox().size();
-    const Size visible = visibleSize();
+    // What is really seen, on a wide screen too, or the close button would lie beyond its top.
+    const Size visible = director().getVisibleSize();
     if (frame.width > visible.width)
         setScale(visible.width / frame.width);
     else if (frame.height > visible.height)
