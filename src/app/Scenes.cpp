@@ -5,8 +5,8 @@
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/P006_Heal/P006_Heal.h"
 #include "games/P008_Heal/P008_Heal.h"
-#include "games/P018_Dress/P018_Dress.h"
 #include "games/P013_FixCar/P013_FixCar.h"
+#include "games/P018_Dress/P018_Dress.h"
 #include "hub/MainScene.h"
 #include "hub/entities/EntityKinds.h"
 #include "hub/title/Welcome.h"
@@ -20,10 +20,8 @@ void registerScenes()
     registerEntityKinds();
 
     scenes.games = {
-        {P001_Heal::kPage, sceneOf<P001_Heal>},
-        {P006_Heal::kPage, sceneOf<P006_Heal>},
-        {P008_Heal::kPage, sceneOf<P008_Heal>},
-        {P018_Dress::kPage, sceneOf<P018_Dress>},
+        {P001_Heal::kPage, sceneOf<P001_Heal>},     {P006_Heal::kPage, sceneOf<P006_Heal>},
+        {P008_Heal::kPage, sceneOf<P008_Heal>},     {P018_Dress::kPage, sceneOf<P018_Dress>},
         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
     };
 }

@@ -53,8 +53,9 @@ public:
 
     bool holdGunToFiller()
     {
-        return carry("oilgun",
-                     [&] { return part("oilmouth").getWorldPosition() - part("oilgun").convertToWorldSpace({3, 682}); });
+        return carry("oilgun", [&] {
+            return part("oilmouth").getWorldPosition() - part("oilgun").convertToWorldSpace({3, 682});
+        });
     }
 
 private:
@@ -79,7 +80,10 @@ private:
     }
 
     /// The pump would catch on the front wheel on its way to the rear one.
-    ZQSprite* nearestFlatWheel() const { return isFlat(part("wheel2")) ? &part("wheel2") : firstOf("wheel", 1, isFlat); }
+    ZQSprite* nearestFlatWheel() const
+    {
+        return isFlat(part("wheel2")) ? &part("wheel2") : firstOf("wheel", 1, isFlat);
+    }
 
     void joinWire(ZQLayerJson& wiring)
     {

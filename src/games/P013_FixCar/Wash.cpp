@@ -1,10 +1,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
+#include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/common/LayoutParts.h"
 #include "services/Common.h"
 #include "utils/ZQUtils.h"
-#include "framework/skeleton/ZQSkeletonAnimation.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/system/Log.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/common/LayoutParts.h"
 #include "services/Common.h"
-#include "engine/system/Log.h"
 
 using namespace engine;
 
