@@ -85,6 +85,7 @@ private:
     void initMedal();
     void creditPendingMedals();
     void showMedalCount();
+    void fitMedalCount();
     void takeMedal();
     void onStartMedalAnimation();
     void onMedalAnimationEnded(engine::Node* medal);
@@ -97,6 +98,7 @@ private:
     SeamlessMap* m_nearLayer = nullptr;
     StagePerformer m_stages;
 
+    ZQSprite* m_medalPlate = nullptr;
     engine::Node* m_curtain = nullptr;
     std::optional<int> m_medalsInFlight; ///< Already saved, but not yet shown by the counter.
     bool m_achievementsChecked = false;

@@ -17,6 +17,8 @@ constexpr int kCounterZOrder = 103;
 constexpr int kCurtainZOrder = 10000;
 constexpr int kCurtainPriority = -100000;
 constexpr float kCurtainSeconds = 0.3f;
+/// How far the counter's plate reaches beyond the figures on either side.
+constexpr float kPlateMargin = 10.f;
 
 } // namespace
 
@@ -35,13 +37,12 @@ void MainScene::initMedal()
     addChild(m_medalIcon, kCounterZOrder);
     addChild(m_medalLabel, kCounterZOrder);
 
+    // White figures would be lost on the sky and the waterfall.
+    m_medalPlate = ZQSprite::createOrBlank("game/MainScene/counter.png");
+    label->addChild(m_medalPlate, -1);
+
     creditPendingMedals();
     showMedalCount();
-
-    // White figures would be lost on the sky and the waterfall.
-    ZQSprite* plate = ZQSprite::createOrBlank("game/MainScene/counter.png");
-    plate->setPosition({32, label->getContentSize().height / 2});
-    label->addChild(plate, -1);
 }
 
 // The medals are saved before any of the award is seen, so that no way of leaving it loses them.
@@ -67,6 +68,24 @@ void MainScene::showMedalCount()
 {
     const int count = GameConsole::shared()->getmedalCount() - m_medalsInFlight.value_or(0);
     queryMedalLabel()->setText(ZQUtils::stringAddInt("x", count, 1));
+    fitMedalCount();
+}
+
+// The plate is made for three figures. It grows with a longer count, and the counter moves to the left by as much, so
+// that every figure stays on the screen. Only x is set here: the banner moves the counter up and down.
+void MainScene::fitMedalCount()
+{
+    const Size text = m_medalLabel->getContentSize();
+    const Size plate = m_medalPlate->getContentSize();
+    const float width = std::max(plate.width, text.width + 2 * kPlateMargin);
+    m_medalPlate->setScaleX(width / plate.width);
+    m_medalPlate->setPosition({width / 2 - kPlateMargin, text.height / 2});
+
+    const float growth = width - plate.width;
+    const float right = m_visibleOrigin.x + m_visibleSize.width;
+    const Size icon = m_medalIcon->getContentSize();
+    m_medalIcon->setPositionX(right - 1.6f * icon.width - growth);
+    m_medalLabel->setPositionX(right - icon.width - growth);
 }
 
 void MainScene::setMedalCountVisible(bool visible)

@@ -1,5 +1,8 @@
 #include "engine/scene/Label.h"
 #include "hub/HubTest.h"
+#include "utils/ZQUtils.h"
+
+#include <limits>
 
 using namespace engine;
 
@@ -44,6 +47,29 @@ TEST_F(Medals, TheAwardTakesNoTouchAndAnAbandonedGameEarnsNone)
     pressBackKey();
     EXPECT_FALSE(waitFor<MainScene>().isAwardingMedals());
     EXPECT_EQ(console().getmedalCount(), 1);
+}
+
+TEST_F(Medals, TheCounterShowsEveryFigureOnItsPlate)
+{
+    const Rect screen = Rect::from(director().getVisibleOrigin(), director().getVisibleSize());
+    launch();
+    for (const int count : {0, 999, 1000, 123456, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(count);
+        console().setmedalCount(count);
+        restart();
+        const MainScene& home = enterFromSplash();
+        const Label& label = *home.queryMedalLabel();
+        const Rect text = ZQUtils::calculateAABBInWorld(&label);
+        const Rect plate = ZQUtils::calculateAABBInWorld(findBelow<ZQSprite>(label));
+        const Rect icon = ZQUtils::calculateAABBInWorld(findBelow<ZQSprite>(
+            home, [](const ZQSprite& sprite) { return sprite.getSpriteFileName() == "game/commond/xunzhang.png"; }));
+        EXPECT_EQ(label.getText(), "x" + std::to_string(count));
+        EXPECT_LE(plate.x, text.x);
+        EXPECT_LE(text.right(), plate.right());
+        EXPECT_LE(plate.right(), screen.right());
+        EXPECT_LE(icon.center().x, plate.x) << "the icon stays on the left of the figures";
+        EXPECT_GE(icon.x, screen.x);
+    }
 }
 
 } // namespace
