@@ -1,5 +1,7 @@
 #include "engine/scene/ParticleSystem.h"
+#include "engine/storage/Files.h"
 #include "support/HeadlessTest.h"
+#include "support/Mutations.h"
 
 #include <fmt/core.h>
 
@@ -98,6 +100,30 @@ TEST_F(ParticlesTest, ABadListGivesOneErrorAndNothing)
         expectError(file);
         EXPECT_EQ(ParticleSystem::create(file), nullptr);
     }
+}
+
+TEST_F(ParticlesTest, DamagedListsAreRefusedOrPlayed)
+{
+    allowErrors("particles/");
+    const std::string whole = *files::read("particles/tooth.plist");
+    int played = 0;
+    Node* holder = add(Node::create());
+    for (const std::string& list : mutationsOf(whole)) {
+        writeAsset("particles/damaged.plist", list);
+        ParticleSystem* damaged = ParticleSystem::create("particles/damaged.plist");
+        if (!damaged)
+            continue;
+        holder->addChild(damaged);
+        for (const float seconds : {0.f, 0.2f, 3.f, 0.02f})
+            damaged->update(seconds);
+        if (++played % 200 == 0) {
+            screen();
+            holder->removeAllChildren();
+        }
+    }
+    screen();
+    EXPECT_GT(played, 100);
+    EXPECT_GT(countLogLines("not a property list"), 100);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "support/HeadlessTest.h"
+#include "support/Mutations.h"
 
 #include <cmath>
 
@@ -118,6 +119,32 @@ TEST_F(SpriteTest, SheetFramesMayBeRotatedAndTrimmed)
     const Sprite* sprite = add(Sprite::createWithSpriteFrameName("turned"), kPlace);
     EXPECT_EQ(sprite->getContentSize(), (Size{60, 40}));
     EXPECT_EQ(cornersAround({110, 100}), (Corners{colors::kGreen, colors::kWhite, colors::kRed, colors::kBlue}));
+}
+
+TEST_F(SpriteTest, DamagedSheetsAreRefusedOrShown)
+{
+    allowErrors("sheet.plist");
+    allowErrors("no such file");
+    const std::string whole = R"(<plist><dict><key>frames</key><dict>
+        <key>a</key><dict><key>frame</key><string>{{0,0},{20,10}}</string><key>rotated</key><false/></dict>
+        <key>b</key><dict><key>frame</key><string>{{20,10},{20,10}}</string><key>rotated</key><true/>
+        <key>offset</key><string>{1,-1}</string><key>sourceSize</key><string>{24,24}</string></dict>
+        </dict><key>metadata</key><dict><key>textureFileName</key><string>flag.png</string></dict></dict></plist>)";
+    int read = 0;
+    for (const std::string& list : mutationsOf(whole)) {
+        writeAsset("sheet.plist", list);
+        shared<SpriteFrameCache>() = {};
+        if (!shared<SpriteFrameCache>().addFrames("sheet.plist"))
+            continue;
+        ++read;
+        for (const char* name : {"a", "b"}) {
+            if (Sprite* sprite = Sprite::createWithSpriteFrameName(name))
+                add(sprite, kPlace);
+        }
+    }
+    screen();
+    EXPECT_GT(read, 100);
+    EXPECT_GT(countLogLines("not a property list"), 50);
 }
 
 TEST_F(SpriteTest, NeighboursOfOneTextureShareACallAndWhatCannotShowIsSkipped)

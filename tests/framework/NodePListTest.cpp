@@ -1,7 +1,9 @@
 #include "engine/scene/Menu.h"
+#include "engine/storage/Files.h"
 #include "framework/layout/ZQLayerPList.h"
 #include "framework/layout/ZQSpritePList.h"
 #include "support/HeadlessTest.h"
+#include "support/Mutations.h"
 
 using namespace engine;
 
@@ -99,6 +101,29 @@ TEST_F(NodePListTest, ABadFileGivesNullAndABadIndexIsLeftOut)
     writeAsset("far.plist", "<plist><dict>" + dict("subSprite", dict("far", text("index", "1"))) + "</dict></plist>");
     expectError("\"far\" is left out");
     EXPECT_EQ(ZQLayerPList::create("far.plist")->getChildrenCount(), 0);
+}
+
+TEST_F(NodePListTest, DamagedListsAreRefusedOrShown)
+{
+    allowErrors("");
+    const std::string whole = *files::read("infoDialog/dialog.plist");
+    int shown = 0;
+    for (const std::string& list : mutationsOf(whole)) {
+        writeAsset("infoDialog/damaged.plist", list);
+        const bool lazy = shown % 2 == 1;
+        if (ZQLayerPList* dialog = ZQLayerPList::create("infoDialog/damaged.plist", lazy)) {
+            dialog->loadVisibleSpriteTexture(false);
+            for (int index = 0; index < dialog->getSubNodeCount(); ++index)
+                dialog->setSubSpriteOnClick(
+                    dialog->getSubKeyByIndex(index), dialog, [] {}, -1);
+            add(dialog)->setScale(0.1f);
+            ++shown;
+        }
+    }
+    finger.tap({100, 100});
+    screen();
+    EXPECT_GT(shown, 100);
+    EXPECT_GT(countLogLines("not a property list"), 100);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Scene.h"
 #include "support/FileTest.h"
+#include "support/Mutations.h"
 #include "utils/ZQUtils.h"
 
 using namespace engine;
@@ -178,4 +179,25 @@ TEST_F(UtilsTest, FliesAlongBezierCurves)
         expectError("path.plist");
         EXPECT_THAT(ZQUtils::readBezierActionPlist("path.plist", 1.f, false), IsEmpty());
     }
+}
+
+TEST_F(UtilsTest, DamagedCurvesAreRefusedOrFlown)
+{
+    allowErrors("path.plist");
+    int flown = 0;
+    Node* bees = add(Node::create());
+    for (const std::string& list : mutationsOf(*files::read("game/commond/butterfly.plist"))) {
+        writeAsset("path.plist", list);
+        for (const bool closed : {false, true}) {
+            for (auto& curve : ZQUtils::readBezierActionPlist("path.plist", 0.05f, closed)) {
+                Node* bee = Node::create();
+                bees->addChild(bee);
+                bee->runAction(sequence(std::move(curve)));
+                ++flown;
+            }
+        }
+    }
+    step(40);
+    EXPECT_GT(flown, 100);
+    EXPECT_GT(countLogLines("not a property list"), 100);
 }
