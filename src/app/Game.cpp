@@ -4,6 +4,7 @@
 #include "app/SessionTimer.h"
 #include "app/Splash.h"
 #include "core/content/Design.h"
+#include "core/world/Progress.h"
 #include "engine/scene/Director.h"
 #include "services/Common.h"
 #include "utils/ZQUtils.h"
@@ -18,6 +19,7 @@ public:
     {
         director().setDesignSize(kDesignSize);
         TO_SCALE_HEIGHT = director().getVisibleSize().height / kDesignSize.height;
+        progress::repair();
         registerScenes();
         director().replaceScene(Splash::scene());
         m_sessionTimer.sessionStart();

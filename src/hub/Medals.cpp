@@ -53,7 +53,7 @@ void MainScene::creditPendingMedals()
         return;
     const int medals = userDefaults().getInt(progress::kLastGameMedals);
     console.setisTakeMedal(false);
-    console.setmedalCount(console.getmedalCount() + medals);
+    console.setmedalCount(progress::added(console.getmedalCount(), medals));
     // There is no award on the way in from the title.
     if (s_needLoadingPage)
         m_medalsInFlight = medals;

@@ -48,6 +48,7 @@ TEST_F(Play, Unlock)
     constexpr int kBurningTrees = 1014;
     userDefaults().setInt(progress::kMedalCount, 1);
     userDefaults().setString("miniMedalPay", "0,-4");
+    expectError("\"miniMedalPay\" cannot hold \"0,-4\"");
     launchPastSplash();
     hub.enter();
     hub.driveTo(kBurningTrees);
@@ -96,6 +97,7 @@ TEST_F(Play, Shop)
 {
     userDefaults().setInt(progress::kMedalCount, 15);
     userDefaults().setString("ornament", "0,1");
+    expectError("\"ornament\" cannot hold \"0,1\"");
     launchPastSplash();
     hub.enter();
     hub.startVisit(entity::kChest);

@@ -72,6 +72,28 @@ void DressModel::setFirstDress(bool first)
     userDefaults().flush();
 }
 
+void DressModel::repairSavedClothes()
+{
+    constexpr std::string_view kWardrobe = "game/dress/";
+    constexpr int kMostItems = 99;
+    using progress::setRight;
+    for (const Category& category : kCategories) {
+        if (category.name.empty())
+            continue;
+        const std::string picture = pictureKey(category.name);
+        if (const std::string worn = userDefaults().getString(picture, kNothing);
+            worn != kNothing &&
+            (!worn.starts_with(kWardrobe) || worn.find("..") != worn.npos || !ZQUtils::fileExists(worn)))
+            setRight(picture, worn, kNothing);
+        const std::string choice = choiceKey(category.name);
+        const int item = userDefaults().getInt(choice, -1);
+        if (userDefaults().contains(choice) && (item < 0 || item > kMostItems))
+            setRight(choice, userDefaults().getString(choice), "0");
+    }
+    if (const std::string first = userDefaults().getString(kFirstDressKey, "true"); first != "true" && first != "false")
+        setRight(kFirstDressKey, first, "true");
+}
+
 void DressModel::loadClothes()
 {
     if (getFirstDress()) {
@@ -141,7 +163,7 @@ void DressModel::onWearSuccess()
     runAction(sequence(after(row.delay, [this] { playTalkAnimation(); }),
                        after(row.duration, [this] { stopTalkAnimation(); })));
 
-    userDefaults().setInt(progress::kDressUpCount, userDefaults().getInt(progress::kDressUpCount) + 1);
+    userDefaults().setInt(progress::kDressUpCount, progress::added(userDefaults().getInt(progress::kDressUpCount), 1));
     userDefaults().flush();
 }
 

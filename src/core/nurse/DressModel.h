@@ -25,6 +25,8 @@ public:
     void setItemSelect(int item);
     static bool getFirstDress();
     static void setFirstDress(bool first);
+    /// Takes off, in memory and with an error, what the saved clothes name but the game does not have.
+    static void repairSavedClothes();
 
     /// Puts the tray's item on, which gives true, or takes it off when it is worn.
     bool onWearSingle(ZQSprite* item);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/world/Progress.h"
 #include "hub/dialogs/HubDialog.h"
-#include "services/CommaLists.h"
 
 /// The play statistics, the twelve achievements that follow from them, and the panel that shows and awards those.
 class GameAchievement : public HubDialog {
@@ -9,7 +9,8 @@ public:
     static constexpr int kCount = 12;
     static constexpr int kNone = -1;
     /// 1 for each achievement that has been awarded.
-    static constexpr utils::CommaList kEarned{"achievementComplete", kCount};
+    static constexpr utils::CommaList kEarned = progress::kAchievementsEarned;
+    static_assert(kEarned.length == kCount);
 
     // The statistics (Statistics.cpp).
 

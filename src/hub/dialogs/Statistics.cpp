@@ -12,12 +12,11 @@ using namespace engine;
 
 namespace {
 
-constexpr utils::CommaList kCures{"cureComplete", entity::kPatientCount};
-constexpr utils::CommaList kSitesFinished{"miniComplete", entity::kSiteCount};
-constexpr utils::CommaList kSitesPerfect{"miniPerfect", entity::kSiteCount};
-/// Days played in a row, counted from 0.
-constexpr std::string_view kDaysCount = "daysCount";
-constexpr std::string_view kLastDay = "lastDay";
+using progress::kCures;
+using progress::kDaysCount;
+using progress::kLastDay;
+using progress::kSitesFinished;
+using progress::kSitesPerfect;
 
 constexpr int kPageOfTypeZero = 1000;
 constexpr int kPerfectMedals = 3;
@@ -43,7 +42,7 @@ void countDay()
     if (!last || !today || *today - *last > std::chrono::days(1))
         saved.setInt(kDaysCount, 0);
     else if (*today > *last)
-        saved.setInt(kDaysCount, saved.getInt(kDaysCount) + 1);
+        saved.setInt(kDaysCount, progress::added(saved.getInt(kDaysCount), 1));
     saved.flush();
 }
 
@@ -83,7 +82,8 @@ void GameAchievement::setStatisticalData(int type, int value)
         for (const utils::CommaList& list : {kSitesFinished, kSitesPerfect, progress::kSiteStars})
             setStatisticalDataByKey(list, type - entity::kPatientCount, value);
     } else if (page == entity::kTent) {
-        userDefaults().setInt(progress::kDressUpCount, userDefaults().getInt(progress::kDressUpCount) + 1);
+        userDefaults().setInt(progress::kDressUpCount,
+                              progress::added(userDefaults().getInt(progress::kDressUpCount), 1));
     } else if (page == entity::kChest) {
         setStatisticalDataByKey(progress::kDecorationsBought, value + 1, 1);
     }
@@ -94,7 +94,7 @@ void GameAchievement::setStatisticalDataByKey(const utils::CommaList& list, int 
 {
     int entry = list.at(number - 1);
     if (list.key == kCures.key || list.key == kSitesFinished.key)
-        ++entry;
+        entry = progress::added(entry, 1);
     else if (list.key == progress::kSiteStars.key)
         entry = value;
     else if (list.key == progress::kDecorationsBought.key || (list.key == kSitesPerfect.key && value == kPerfectMedals))

@@ -1,0 +1,145 @@
+#include "core/world/Progress.h"
+
+#include "core/nurse/DressModel.h"
+#include "engine/storage/UserDefaults.h"
+#include "engine/system/Language.h"
+#include "engine/system/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <limits>
+#include <optional>
+
+using namespace engine;
+
+namespace progress {
+namespace {
+
+constexpr int kMost = std::numeric_limits<int>::max();
+
+/// A whole number that the key holds, between `least` and `most`; anything else is set to `fallback`.
+struct Number {
+    std::string_view key;
+    int least;
+    int most;
+    int fallback;
+};
+
+constexpr Number kNumbers[] = {
+    {kMedalCount, 0, kMost, 0},
+    {kLastGameMedals, 0, kMostMedalsAGame, 0},
+    {kLastGamePage, -1, entity::kTent, -1},
+    {kDressUpCount, 0, kMost, 0},
+    {kDaysCount, 0, kMost, 0},
+    // The switches and the language of the layers below.
+    {"isBGMusicMute", 0, 1, 0},
+    {"isEffectMute", 0, 1, 0},
+    {"LanguageType", -1, static_cast<int>(Language::Arabic), -1},
+};
+
+struct List {
+    utils::CommaList list;
+    int most; ///< Of an entry; the least is 0.
+};
+
+constexpr List kLists[] = {
+    {kSiteStars, kMostMedalsAGame},
+    {kSiteMedalsPaid, kMostMedalsAGame},
+    {kSitesUnlocked, 1},
+    {kDecorationsBought, 1},
+    {kCures, kMost},
+    {kSitesFinished, kMost},
+    {kSitesPerfect, 1},
+    {kAchievementsEarned, 1},
+};
+
+std::optional<long long> wholeNumber(std::string_view text)
+{
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+void repair(const Number& rule)
+{
+    if (!userDefaults().contains(rule.key))
+        return;
+    const std::string text = userDefaults().getString(rule.key);
+    const auto number = wholeNumber(text);
+    const int right = number ? static_cast<int>(std::clamp<long long>(*number, rule.least, rule.most)) : rule.fallback;
+    if (!number || *number != right)
+        setRight(rule.key, text, std::to_string(right));
+}
+
+void repair(const List& rule)
+{
+    const std::string text = userDefaults().getString(rule.list.key);
+    // An empty list reads as a missing one.
+    if (text.empty())
+        return;
+    std::string right;
+    std::string_view rest = text;
+    for (int index = 0; index < rule.list.length; ++index) {
+        long long entry = 0;
+        if (!rest.empty()) {
+            const auto comma = rest.find(',');
+            entry = wholeNumber(rest.substr(0, comma)).value_or(0);
+            rest.remove_prefix(comma == rest.npos ? rest.size() : comma + 1);
+        }
+        right += (index == 0 ? "" : ",") + std::to_string(std::clamp<long long>(entry, 0, rule.most));
+    }
+    if (right != text)
+        setRight(rule.list.key, text, right);
+}
+
+/// "20240131"
+void repairDay(std::string_view key)
+{
+    using namespace std::chrono;
+    constexpr std::string_view kLongAgo = "19700101";
+    if (!userDefaults().contains(key))
+        return;
+    const std::string text = userDefaults().getString(key);
+    const auto digits = wholeNumber(text);
+    const year_month_day date =
+        digits ? year(static_cast<int>(*digits / 10000)) / month(*digits / 100 % 100) / day(*digits % 100)
+               : year_month_day{};
+    if (text.size() != 8 || !date.ok())
+        setRight(key, text, kLongAgo);
+}
+
+} // namespace
+
+void setRight(std::string_view key, std::string_view wrong, std::string_view right)
+{
+    constexpr std::size_t kShownLength = 40;
+    log::error("saved progress: \"{}\" cannot hold \"{}\"; it now holds \"{}\"", key, wrong.substr(0, kShownLength),
+               right);
+    userDefaults().setString(key, right);
+}
+
+int added(int count, int more)
+{
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(count) + more, 0, kMost));
+}
+
+void repair()
+{
+    for (const Number& rule : kNumbers)
+        repair(rule);
+    for (const List& rule : kLists)
+        repair(rule);
+    repairDay(kLastDay);
+
+    // A site is open once it is paid for.
+    for (int site = 0; site < entity::kSiteCount; ++site) {
+        if (kSiteMedalsPaid.at(site) == kMostMedalsAGame && kSitesUnlocked.at(site) != 1) {
+            log::error("saved progress: site {} is paid for, but was not open; it is now", entity::kFirstSite + site);
+            kSitesUnlocked.setWithoutFlush(site, 1);
+        }
+    }
+    DressModel::repairSavedClothes();
+}
+
+} // namespace progress
