@@ -49,6 +49,15 @@ TEST_F(Medals, TheAwardTakesNoTouchAndAnAbandonedGameEarnsNone)
     EXPECT_EQ(console().getmedalCount(), 1);
 }
 
+TEST_F(Medals, ACountThatCannotGrowStaysWhereItIs)
+{
+    console().setmedalCount(std::numeric_limits<int>::max());
+    start();
+    cure(kBear);
+    EXPECT_EQ(HubDriver::waitUntilHome().queryMedalLabel()->getText(), "x2147483647");
+    EXPECT_EQ(console().getmedalCount(), std::numeric_limits<int>::max());
+}
+
 TEST_F(Medals, TheCounterShowsEveryFigureOnItsPlate)
 {
     const Rect screen = Rect::from(director().getVisibleOrigin(), director().getVisibleSize());

@@ -18,20 +18,22 @@ namespace {
 
 constexpr int kMost = std::numeric_limits<int>::max();
 
-/// A whole number that the key holds, between `least` and `most`; anything else is set to `fallback`.
+/// A whole number between `least` and `most`. What is no number is set to `fallback`, and so is a number out of range,
+/// unless it is a count, which stops at the nearer end.
 struct Number {
     std::string_view key;
     int least;
     int most;
     int fallback;
+    bool isCount = false;
 };
 
 constexpr Number kNumbers[] = {
-    {kMedalCount, 0, kMost, 0},
-    {kLastGameMedals, 0, kMostMedalsAGame, 0},
+    {kMedalCount, 0, kMost, 0, true},
+    {kLastGameMedals, 0, kMostMedalsAGame, 0, true},
+    {kDressUpCount, 0, kMost, 0, true},
+    {kDaysCount, 0, kMost, 0, true},
     {kLastGamePage, -1, entity::kTent, -1},
-    {kDressUpCount, 0, kMost, 0},
-    {kDaysCount, 0, kMost, 0},
     // The switches and the language of the layers below.
     {"isBGMusicMute", 0, 1, 0},
     {"isEffectMute", 0, 1, 0},
@@ -67,8 +69,11 @@ void repair(const Number& rule)
         return;
     const std::string text = userDefaults().getString(rule.key);
     const auto number = wholeNumber(text);
-    const int right = number ? static_cast<int>(std::clamp<long long>(*number, rule.least, rule.most)) : rule.fallback;
-    if (!number || *number != right)
+    const bool fits = number && *number >= rule.least && *number <= rule.most;
+    const int right = fits                     ? static_cast<int>(*number)
+                      : number && rule.isCount ? static_cast<int>(std::clamp<long long>(*number, rule.least, rule.most))
+                                               : rule.fallback;
+    if (!fits)
         setRight(rule.key, text, std::to_string(right));
 }
 
@@ -133,12 +138,13 @@ void repair()
     repairDay(kLastDay);
 
     // A site is open once it is paid for.
+    const std::string unlocked = userDefaults().getString(kSitesUnlocked.key);
     for (int site = 0; site < entity::kSiteCount; ++site) {
-        if (kSiteMedalsPaid.at(site) == kMostMedalsAGame && kSitesUnlocked.at(site) != 1) {
-            log::error("saved progress: site {} is paid for, but was not open; it is now", entity::kFirstSite + site);
+        if (kSiteMedalsPaid.at(site) == kMostMedalsAGame)
             kSitesUnlocked.setWithoutFlush(site, 1);
-        }
     }
+    if (const std::string open = userDefaults().getString(kSitesUnlocked.key); open != unlocked)
+        setRight(kSitesUnlocked.key, unlocked, open);
     DressModel::repairSavedClothes();
 }
 

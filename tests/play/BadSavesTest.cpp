@@ -1,0 +1,200 @@
+#include "core/router/Middle.h"
+#include "core/router/SceneTable.h"
+#include "core/world/Progress.h"
+#include "engine/scene/Label.h"
+#include "engine/storage/UserDefaults.h"
+#include "hub/dialogs/GameOrnament.h"
+#include "hub/title/Welcome.h"
+#include "play/runner/Mischief.h"
+#include "play/runner/Play.h"
+#include "support/Mutations.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+/// A value that the game cannot have saved, and what the game reads in its place.
+struct Damage {
+    std::string key;
+    std::string wrong;
+    std::string right;
+};
+
+std::string repeated(std::string_view entry, int times)
+{
+    std::string list;
+    for (int i = 0; i < times; ++i)
+        list += (i == 0 ? "" : ",") + std::string(entry);
+    return list;
+}
+
+const std::string kNothingWorn = "game/dress/blank.png";
+
+// Each round damages every key that the game reads, in its own way; a value that is right stays.
+const std::vector<std::vector<Damage>> kRounds = {
+    {
+        // Below zero, and lists cut short.
+        {"medalCount", "-5", "0"},
+        {"m_nGameGetMedal", "-2", "0"},
+        {"m_nGamePage", "-9", "-1"},
+        {"dressUp", "-1", "0"},
+        {"daysCount", "-3", "0"},
+        {"lastDay", "2024", "19700101"},
+        {"isBGMusicMute", "-1", "0"},
+        {"isEffectMute", "-1", "0"},
+        {"LanguageType", "-2", "-1"},
+        {"miniGetStar", "-1", "0,0,0,0,0"},
+        {"miniMedalPay", "2,-4", "2,0,0,0,0"},
+        {"miniUnlock", "1", "1,0,0,0,0"},
+        {"ornament", "0,1,-1", "0,1," + repeated("0", 13)},
+        {"cureComplete", "-8", repeated("0", 12)},
+        {"miniComplete", ",,", "0,0,0,0,0"},
+        {"miniPerfect", "-1,1", "0,1,0,0,0"},
+        {"achievementComplete", "1,-1", "1," + repeated("0", 11)},
+        {"DressModel_select_mask", "-1", "0"},
+        {"DressModel_slot_hat", "game/dress/hat/hat99.png", kNothingWorn},
+    },
+    {
+        // Too large, and lists too long.
+        {"medalCount", "99999999999", "2147483647"},
+        {"m_nGameGetMedal", "2147483647", "3"},
+        {"m_nGamePage", "4242", "-1"},
+        {"dressUp", "2147483648", "2147483647"},
+        {"daysCount", "2147483647", "2147483647"},
+        {"lastDay", "20241345", "19700101"},
+        {"isBGMusicMute", "7", "0"},
+        {"LanguageType", "99", "-1"},
+        {"miniGetStar", "9,9,9,9,9,9,9", "3,3,3,3,3"},
+        {"miniMedalPay", "99,1,1,1,1", "3,1,1,1,1"},
+        {"miniUnlock", repeated("1", 8), repeated("1", 5)},
+        {"ornament", repeated("1", 20), repeated("1", 15)},
+        {"cureComplete", "99999999999,1", "2147483647,1," + repeated("0", 10)},
+        {"miniPerfect", "5,5,5,5,5", "1,1,1,1,1"},
+        {"achievementComplete", repeated("1", 14), repeated("1", 12)},
+        {"DressModel_select_earrings", "2147483647", "0"},
+        {"DressModel_slot_mask", "game/dress/mask/mask99.png", kNothingWorn},
+    },
+    {
+        // Of the wrong kind, and sites paid for but shut.
+        {"medalCount", "many", "0"},
+        {"m_nGameGetMedal", "1.5", "0"},
+        {"m_nGamePage", "lion", "-1"},
+        {"dressUp", " 3", "0"},
+        {"daysCount", "", "0"},
+        {"lastDay", "yesterday", "19700101"},
+        {"isEffectMute", "true", "0"},
+        {"LanguageType", "English", "-1"},
+        {"miniGetStar", "a,b,c,d,e", "0,0,0,0,0"},
+        {"miniMedalPay", "3,3,0,0,0", "3,3,0,0,0"},
+        {"miniUnlock", "0,0,0,0,0", "1,1,0,0,0"},
+        {"ornament", "1;1;1", repeated("0", 15)},
+        {"DressModel_slot_mask", "/etc/passwd", kNothingWorn},
+        {"DressModel_slot_scarf", "game/dress/../../../etc/passwd", kNothingWorn},
+        {"DressModel_slot_earrings", "game/dress/earrings/earrings01.png", "game/dress/earrings/earrings01.png"},
+        {"DressModel_select_hat", "second", "0"},
+        {"isFirstDress", "maybe", "true"},
+    },
+};
+
+class BadSaves : public Play {
+protected:
+    /// Opens the title, the hub and every game of the scene table in turn, and touches each a little. A touch may lead
+    /// on to another screen, which is then left as it is.
+    void visitEveryScreen(unsigned seed)
+    {
+        Mischief mischief(seed);
+        meddle(mischief, waitFor<Welcome>());
+
+        if (!running<MainScene>())
+            Middle::gotoMiddleScene(JumpType::HubFromTitle);
+        const Ref<MainScene> hub = &waitFor<MainScene>();
+        EXPECT_EQ(hub->queryMedalLabel()->getText(), "x" + std::to_string(GameConsole::shared()->getmedalCount()));
+        meddle(mischief, *hub);
+
+        for (const auto& [page, build] : SceneTable::shared().games) {
+            SCOPED_TRACE(page);
+            GameConsole::shared()->setGameNo(page);
+            Middle::gotoMiddleScene(JumpType::Game);
+            meddle(mischief, waitForPage(page));
+        }
+    }
+
+    void meddle(Mischief& mischief, Node& page)
+    {
+        const Ref<Node> kept = &page;
+        run(1);
+        for (int burst = 0; burst < 3 && running<Node>() == &page; ++burst) {
+            mischief.burst(finger, page);
+            run(0.3f);
+        }
+        finger.up();
+        // Until any screen that the touches led to has settled, and a visit that they started has reached its game.
+        const auto isSettled = [] {
+            const MainScene* hub = running<MainScene>();
+            return running<Node>() && !running<Middle>() && (!hub || hub->queryStage() == stage::kRoam);
+        };
+        ASSERT_TRUE(runUntil(isSettled, 60));
+        run(1);
+        ASSERT_TRUE(runUntil(isSettled, 60));
+    }
+
+    static std::string onDisk(const std::filesystem::path& file)
+    {
+        return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+    }
+};
+
+TEST_F(BadSaves, AbsurdValuesAreSetRightWithAnErrorEachAndEveryScreenPlays)
+{
+    for (std::size_t round = 0; round < kRounds.size(); ++round) {
+        SCOPED_TRACE(round);
+        for (const Damage& damage : kRounds[round]) {
+            userDefaults().setString(damage.key, damage.wrong);
+            if (damage.wrong != damage.right)
+                expectError(fmt::format("\"{}\" cannot hold \"{}\"", damage.key, damage.wrong.substr(0, 40)));
+        }
+        round == 0 ? (userDefaults().flush(), restartEngine(), launch()) : restart();
+        for (const Damage& damage : kRounds[round])
+            EXPECT_EQ(userDefaults().getString(damage.key), damage.right) << damage.key;
+        run(3.1f);
+        visitEveryScreen(static_cast<unsigned>(round));
+    }
+}
+
+TEST_F(BadSaves, ADamagedSaveFileIsSetAsideOrSetRightAndEveryScreenPlays)
+{
+    for (const Damage& damage : kRounds[1])
+        userDefaults().setString(damage.key, damage.right);
+    userDefaults().flush();
+    const std::filesystem::path file = dataFolder() + "progress.xml";
+    const std::vector<std::string> mutations = mutationsOf(onDisk(file));
+    allowErrors("progress");
+
+    constexpr std::size_t kPlayedEvery = 97;
+    for (std::size_t index = 0; index < mutations.size(); ++index) {
+        // Nothing is left in memory that a flush would put in the file's place.
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+            std::filesystem::remove(entry.path());
+        shared<UserDefaults>() = UserDefaults();
+        std::ofstream(file, std::ios::binary) << mutations[index];
+        if (index % kPlayedEvery != 0) {
+            shared<UserDefaults>() = UserDefaults();
+            progress::repair();
+            continue;
+        }
+        SCOPED_TRACE(mutations[index]);
+        index == 0 ? (restartEngine(), launch()) : restart();
+        run(3.1f);
+        visitEveryScreen(static_cast<unsigned>(index));
+    }
+    EXPECT_GT(countLogLines("the saved progress is damaged"), 100);
+    EXPECT_GT(countLogLines("saved progress: \""), 100);
+}
+
+} // namespace
