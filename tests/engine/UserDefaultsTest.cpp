@@ -4,7 +4,6 @@
 #include <csignal>
 
 #include <sys/ptrace.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 using namespace engine;
@@ -50,27 +49,6 @@ protected:
     }
 
     const fs::path file = data / "progress.xml";
-};
-
-/// A disk that fills up after a few bytes of any file.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit small{20, m_limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_limit{};
-    sighandler_t m_handler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 } // namespace

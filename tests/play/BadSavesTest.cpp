@@ -3,16 +3,21 @@
 #include "core/world/Progress.h"
 #include "engine/scene/Label.h"
 #include "engine/storage/UserDefaults.h"
+#include "games/P006_Heal/P006_Heal.h"
 #include "hub/dialogs/GameOrnament.h"
 #include "hub/title/Welcome.h"
 #include "play/runner/Mischief.h"
 #include "play/runner/Play.h"
+#include "services/ui/VDToolbar.h"
 #include "support/Mutations.h"
+#include "support/game/QuickGame.h"
+#include "utils/ZQUtils.h"
 
 #include <fmt/format.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 using namespace engine;
@@ -196,5 +201,56 @@ TEST_F(BadSaves, ADamagedSaveFileIsSetAsideOrSetRightAndEveryScreenPlays)
     EXPECT_GT(countLogLines("the saved progress is damaged"), 100);
     EXPECT_GT(countLogLines("saved progress: \""), 100);
 }
+
+} // namespace
+
+namespace {
+
+class NoRoom : public BadSaves, public testing::WithParamInterface<bool> {};
+
+TEST_P(NoRoom, TheGamePlaysOnSaysOnceThatItCannotSaveAndLeavesTheOldSaveWhole)
+{
+    const bool isFull = GetParam();
+    userDefaults().setInt(progress::kMedalCount, 5);
+    userDefaults().flush();
+    const std::filesystem::path file = dataFolder() + "progress.xml";
+    const std::string old = onDisk(file);
+    restartEngine();
+
+    std::optional<FullDisk> full;
+    std::optional<ReadOnlyFolder> readOnly;
+    if (isFull) {
+        full.emplace();
+    } else if (!readOnly.emplace(dataFolder()).holds()) {
+        GTEST_SKIP() << "this file system lets the superuser write anywhere";
+    }
+    expectError("cannot save the progress");
+
+    launchPastSplash();
+    QuickGame::standInFor(entity::kFirstPatient);
+    hub.enter();
+    hub.visit(entity::kFirstPatient);
+    tapIntroductionAway();
+    finger.tap({700, 400});
+    EXPECT_EQ(hub.waitUntilHome().queryMedalLabel()->getText(), "x6");
+    openPage(P006_Heal::kPage);
+    tapIntroductionAway();
+    tapMenuItem(VDToolbar::kMusicTag);
+    run(1);
+    EXPECT_TRUE(ZQUtils::getIsBGMusicMute());
+
+    EXPECT_EQ(onDisk(file), old);
+    EXPECT_EQ(countLogLines("cannot save"), 1);
+    EXPECT_EQ(countLogLines(file.native()), 1);
+
+    // Once there is room again, the progress reaches the disk.
+    full.reset();
+    readOnly.reset();
+    restart();
+    EXPECT_EQ(userDefaults().getInt(progress::kMedalCount), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadSaves, NoRoom, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Full" : "ReadOnly"; });
 
 } // namespace

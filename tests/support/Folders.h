@@ -25,3 +25,32 @@ public:
 private:
     std::string m_path;
 };
+
+/// While this lives, a file of the process that grows beyond a few bytes fails to, as on a full disk.
+class FullDisk {
+public:
+    FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    unsigned long m_limit = 0;
+    void (*m_handler)(int) = nullptr;
+};
+
+/// While this lives, nothing can be made, renamed or removed in the folder, by the superuser neither. False from
+/// `holds` where the file system cannot refuse that.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string path);
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder();
+
+    bool holds() const;
+
+private:
+    std::string m_path;
+    bool m_isImmutable = false;
+};
