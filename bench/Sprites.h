@@ -1,0 +1,6 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+/// Sprites/engine and Sprites/sdl.
+void registerSpriteBenchmarks();

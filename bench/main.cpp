@@ -1,0 +1,58 @@
+// Measures at 1363 x 768 in an offscreen window: Floor, then each screen's frames, steps and loads, then sprites.
+// With --save-screens=DIR it writes instead the picture of each screen as it is measured, to compare renderings.
+#include "bench/Harness.h"
+#include "bench/Screens.h"
+#include "bench/Sprites.h"
+#include "bench/Targets.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view kSaveScreens = "--save-screens=";
+
+/// Takes the option out of the arguments, and gives its folder; empty without it.
+std::string takeScreensFolder(int& argc, char** argv)
+{
+    std::string folder;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (i > 0 && argument.starts_with(kSaveScreens))
+            folder = argument.substr(kSaveScreens.size());
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return folder;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // No window is shown and no sound is heard, unless asked for.
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string screensFolder = takeScreensFolder(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    try {
+        if (!screensFolder.empty())
+            return harness().saveScreens(screensFolder) ? EXIT_SUCCESS : EXIT_FAILURE;
+        benchmark::AddCustomContext("GL_RENDERER", harness().renderer());
+        registerScreenBenchmarks();
+        registerSpriteBenchmarks();
+        TargetReporter reporter(::isatty(STDOUT_FILENO) ? TargetReporter::OO_ColorTabular : TargetReporter::OO_Tabular);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vandrelo-bench: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
