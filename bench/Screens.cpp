@@ -9,6 +9,9 @@ using namespace engine;
 
 namespace {
 
+// The machine may be busy with other work: the median of a few runs stands for them.
+constexpr int kRepetitions = 3;
+
 // Fixed counts keep each screen in play for the same stretch of its own time.
 constexpr int kFloorIterations = 400;
 constexpr int kFrameIterations = 300; // Five seconds of play.
@@ -98,7 +101,11 @@ void measureLoad(benchmark::State& state, const Harness::Screen& screen)
 
 benchmark::internal::Benchmark* inMilliseconds(benchmark::internal::Benchmark* benchmark, int iterations)
 {
-    return benchmark->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(iterations);
+    return benchmark->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly()
+        ->Iterations(iterations);
 }
 
 } // namespace

@@ -16,6 +16,9 @@ using namespace engine;
 
 namespace {
 
+// The machine may be busy with other work: the median of a few runs stands for them.
+constexpr int kRepetitions = 3;
+
 constexpr int kSprites = 2000;
 constexpr int kSide = 32;
 constexpr int kIterations = 300;
@@ -154,7 +157,11 @@ void throughSdl(benchmark::State& state)
 
 benchmark::internal::Benchmark* inMilliseconds(benchmark::internal::Benchmark* benchmark)
 {
-    return benchmark->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+    return benchmark->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly()
+        ->Iterations(kIterations);
 }
 
 } // namespace

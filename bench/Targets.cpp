@@ -41,8 +41,11 @@ std::string verdict(bool met)
 void TargetReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
+    // Other work on the machine only ever slows a run, so of repeated runs the median stands for them all.
     for (const Run& run : runs) {
-        if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+        const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (!run.error_occurred && (single || median))
             m_results.push_back({run.run_name.function_name, toMilliseconds(run)});
     }
 }
@@ -55,19 +58,18 @@ void TargetReporter::Finalize()
         return found == m_results.end() ? nullptr : &*found;
     };
     std::FILE* out = stdout;
-    const Result* floor = find(kFloor);
-    if (!floor) {
-        fmt::print(out, "\nNo Floor was measured, so there is nothing to compare with.\n");
-        return;
-    }
-    fmt::print(out, "\n{:<28} {:>10} {:>9} {:>8}  {}\n", "benchmark", "ms", "x Floor", "target", "");
-    for (const Result& result : m_results) {
-        const double multiple = result.milliseconds / floor->milliseconds;
-        if (const std::optional<double> target = targetOf(result.name))
-            fmt::print(out, "{:<28} {:>10.3f} {:>9.2f} {:>8.2f}  {}\n", result.name, result.milliseconds, multiple,
-                       *target, verdict(multiple <= *target));
-        else
-            fmt::print(out, "{:<28} {:>10.3f} {:>9.2f}\n", result.name, result.milliseconds, multiple);
+    if (const Result* floor = find(kFloor)) {
+        fmt::print(out, "\n{:<28} {:>10} {:>9} {:>8}  {}\n", "benchmark", "ms", "x Floor", "target", "");
+        for (const Result& result : m_results) {
+            const double multiple = result.milliseconds / floor->milliseconds;
+            if (const std::optional<double> target = targetOf(result.name))
+                fmt::print(out, "{:<28} {:>10.3f} {:>9.2f} {:>8.2f}  {}\n", result.name, result.milliseconds, multiple,
+                           *target, verdict(multiple <= *target));
+            else
+                fmt::print(out, "{:<28} {:>10.3f} {:>9.2f}\n", result.name, result.milliseconds, multiple);
+        }
+    } else {
+        fmt::print(out, "\nWithout Floor there is no multiple to compare with its target.\n");
     }
     const Result* ours = find(kOurSprites);
     const Result* theirs = find(kTheirSprites);
