@@ -38,11 +38,6 @@ constexpr std::array<GLenum, 10> kFactors{GL_ZERO,      GL_ONE,
 constexpr std::array<GLenum, 3> kEquations{GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT};
 constexpr std::array<GLenum, 3> kStencilOperations{GL_KEEP, GL_INCR, GL_DECR};
 
-// A software rasteriser compiles each new combination of states, which only a large batch repays.
-constexpr float kLargeBatch = 128.f * 128.f;
-// Texture pixels to a screen pixel beyond which linear filtering skips some, and fine lines sparkle.
-constexpr float kShrunken = 5.f;
-
 template <std::size_t N, class Enum>
 GLenum toGl(const std::array<GLenum, N>& table, Enum value)
 {
@@ -60,10 +55,9 @@ void setEnabled(GLenum capability, bool enabled)
     (enabled ? glEnable : glDisable)(capability);
 }
 
-void applyBlending(const Material& material, bool opaque)
+void applyBlending(const Material& material, bool replaces)
 {
-    const bool replaces = material.blend == kBlendReplace || (opaque && material.blend == kBlendNormal);
-    setEnabled(GL_BLEND, !replaces || material.equation != BlendEquation::Add);
+    setEnabled(GL_BLEND, !replaces);
     glBlendFunc(toGl(kFactors, material.blend.source), toGl(kFactors, material.blend.destination));
     glBlendEquation(toGl(kEquations, material.equation));
 }
@@ -138,10 +132,18 @@ void Renderer::Device::draw(const Surface& surface, const Batch& batch)
         glActiveTexture(GL_TEXTURE0);
     }
     (material.texture ? *material.texture : *m_white).bind(filterFor(batch));
-    applyBlending(material, batch.opaque && batch.filledPixels > kLargeBatch);
+    applyBlending(material, replaces(batch));
     applyClipping(surface);
     pointAt(batch.quads.front().front());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads.size()), GL_UNSIGNED_SHORT, m_indices.data());
+}
+
+bool Renderer::Device::replaces(const Batch& batch)
+{
+    const Material& material = batch.material;
+    const bool opaque = batch.opaque && batch.filledPixels > kLargeBatch;
+    return (material.blend == kBlendReplace || (opaque && material.blend == kBlendNormal)) &&
+           material.equation == BlendEquation::Add;
 }
 
 Image Renderer::Device::read(const Surface& surface)

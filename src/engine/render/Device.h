@@ -13,6 +13,10 @@ constexpr unsigned kPositionAttribute = 0;
 constexpr unsigned kColorAttribute = 1;
 constexpr unsigned kTexCoordAttribute = 2;
 constexpr int kMaskUnit = 1;
+// A software rasteriser compiles each new combination of states, which only a large batch repays.
+constexpr float kLargeBatch = 128.f * 128.f;
+// Texture pixels to a screen pixel beyond which linear filtering skips some, and fine lines sparkle.
+constexpr float kShrunken = 5.f;
 
 /// The window or a target, and the clipping that is in force on it.
 struct Renderer::Surface {
@@ -56,6 +60,8 @@ public:
     void clearStencil(const Surface& surface);
     void draw(const Surface& surface, const Batch& batch);
     Image read(const Surface& surface);
+    /// Whether the batch replaces what is below it, rather than blending with it.
+    static bool replaces(const Batch& batch);
 
 private:
     Shader& shaderFor(const Surface& surface, const Material& material);

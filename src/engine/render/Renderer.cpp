@@ -34,9 +34,10 @@ float areaOf(const Quad& quad, Vec2 Vertex::*point)
     return std::abs((quad[2].*point - quad[0].*point).cross(quad[3].*point - quad[1].*point)) / 2.f;
 }
 
-bool isOpaque(const Quad& quad, const Material& material)
+/// `opaqueTexels`: the part of the texture that it shows is opaque, whatever the rest may be.
+bool isOpaque(const Quad& quad, const Material& material, bool opaqueTexels)
 {
-    return !material.shader && (!material.texture || material.texture->coverage().opaque) &&
+    return !material.shader && (!material.texture || opaqueTexels || material.texture->coverage().opaque) &&
            std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
 }
 
@@ -79,7 +80,7 @@ struct Renderer::State {
                std::abs(toWorld.d * scale) == 1.f && origin == Vec2{std::round(origin.x), std::round(origin.y)};
     }
 
-    void add(const Quad& quad, const Material& material, bool pixelExact)
+    void add(const Quad& quad, const Material& material, bool pixelExact, bool opaqueTexels = false)
     {
         const Rect shown = boxOf(quad).overlap(surface().view);
         const float pixelsToAUnit = surface().scale() * surface().scale();
@@ -87,7 +88,10 @@ struct Renderer::State {
         if (!(pixels > 0.f))
             return;
 
-        if (batch.quads.size() == Batch::kMaxQuads || !isSame(material, batch.material))
+        // What can be drawn without blending goes apart from what cannot.
+        const bool opaque = isOpaque(quad, material, opaqueTexels);
+        if (batch.quads.size() == Batch::kMaxQuads || !isSame(material, batch.material) ||
+            (!batch.quads.empty() && opaque != batch.opaque))
             flush();
         if (batch.quads.empty()) {
             batch.material = material;
@@ -98,7 +102,7 @@ struct Renderer::State {
         batch.screenArea += areaOf(quad, &Vertex::position) * pixelsToAUnit;
         if (const Texture* texture = material.texture)
             batch.textureArea += areaOf(quad, &Vertex::texCoord) * texture->width() * texture->height();
-        batch.opaque = batch.opaque && isOpaque(quad, material);
+        batch.opaque = batch.opaque && opaque;
         batch.pixelExact = batch.pixelExact && pixelExact;
         // Its owner may change its uniforms, or die, before the next quad.
         if (material.shader)
@@ -113,6 +117,8 @@ struct Renderer::State {
         ++statistics.drawCalls;
         statistics.quads += static_cast<int>(batch.quads.size());
         statistics.filledPixels += batch.filledPixels;
+        if (Device::replaces(batch))
+            statistics.unblendedPixels += batch.filledPixels;
         batch.quads.clear();
         batch = {.quads = std::move(batch.quads)};
     }
@@ -167,9 +173,9 @@ void Renderer::drawRegion(const Rect& region, const Affine& toWorld, Color4 colo
     if (!material.texture)
         return;
     const bool pixelExact = m_state->isPixelExact(toWorld);
-    const auto add = [&](const Rect& part) {
+    const auto add = [&](const Rect& part, bool opaqueTexels = false) {
         if (part.width > 0.f && part.height > 0.f)
-            m_state->add(quadOf(part, material.texture->size(), toWorld, color), material, pixelExact);
+            m_state->add(quadOf(part, material.texture->size(), toWorld, color), material, pixelExact, opaqueTexels);
     };
 
     if (!m_state->ignoresTransparent(material))
@@ -183,8 +189,21 @@ void Renderer::drawRegion(const Rect& region, const Affine& toWorld, Color4 colo
     const float area = std::abs(region.width * toWorld.a * region.height * toWorld.d);
     if (coverage.pieces.empty() || !upright || area < kSmallPicture)
         return add(region.overlap(coverage.bounds));
-    for (const Rect& piece : coverage.pieces)
-        add(region.overlap(piece));
+
+    // The opaque pieces first, and then the rest, so that each goes to GL in one call. An opaque piece is worth a call
+    // of its own only when it is large, and is drawn unblended only while no mipmap blurs it into its neighbours.
+    const float screenPixelsPerTexel =
+        std::abs(toWorld.a * toWorld.d) * m_state->surface().scale() * m_state->surface().scale();
+    const bool mayLeaveBlending =
+        m_state->surface().pass == Surface::Pass::Color && screenPixelsPerTexel * kShrunken >= 1.f;
+    for (const bool opaque : {true, false}) {
+        for (const Coverage::Piece& piece : coverage.pieces) {
+            if (piece.opaque != opaque)
+                continue;
+            const Rect part = region.overlap(piece.rect);
+            add(part, opaque && mayLeaveBlending && part.width * part.height * screenPixelsPerTexel >= kLargeBatch);
+        }
+    }
 }
 
 void Renderer::pushTarget(RenderTarget& target)

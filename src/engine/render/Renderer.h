@@ -45,6 +45,7 @@ public:
         int drawCalls = 0;
         int quads = 0;
         float filledPixels = 0.f;
+        float unblendedPixels = 0.f; ///< Of the filled ones, those drawn without blending.
     };
 
     Renderer();
