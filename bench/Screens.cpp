@@ -24,13 +24,15 @@ void reportIfLeft(benchmark::State& state, const Scene* scene)
         state.SkipWithError("the screen gave way to another while it was measured");
 }
 
-/// What the last frame asked of GL: draw calls, quads, and pixels filled for each pixel of the window.
+/// What the last frame asked of GL: draw calls, quads, and pixels filled for each pixel of the window, in all and
+/// without blending.
 void countDrawing(benchmark::State& state)
 {
     const Renderer::Statistics& drawn = shared<Renderer>().statistics();
     state.counters["calls"] = drawn.drawCalls;
     state.counters["quads"] = drawn.quads;
     state.counters["fill"] = drawn.filledPixels / (Harness::kWidth * Harness::kHeight);
+    state.counters["unblended"] = drawn.unblendedPixels / (Harness::kWidth * Harness::kHeight);
 }
 
 void measureFloor(benchmark::State& state)
