@@ -38,6 +38,11 @@ constexpr std::array<GLenum, 10> kFactors{GL_ZERO,      GL_ONE,
 constexpr std::array<GLenum, 3> kEquations{GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT};
 constexpr std::array<GLenum, 3> kStencilOperations{GL_KEEP, GL_INCR, GL_DECR};
 
+// A software rasteriser compiles each new combination of states, which only a large batch repays.
+constexpr float kLargeBatch = 128.f * 128.f;
+// Texture pixels to a screen pixel beyond which linear filtering skips some, and fine lines sparkle.
+constexpr float kShrunken = 5.f;
+
 template <std::size_t N, class Enum>
 GLenum toGl(const std::array<GLenum, N>& table, Enum value)
 {

@@ -13,10 +13,6 @@ constexpr unsigned kPositionAttribute = 0;
 constexpr unsigned kColorAttribute = 1;
 constexpr unsigned kTexCoordAttribute = 2;
 constexpr int kMaskUnit = 1;
-// A software rasteriser compiles each new combination of states, which only a large batch repays.
-constexpr float kLargeBatch = 128.f * 128.f;
-// Texture pixels to a screen pixel beyond which linear filtering skips some, and fine lines sparkle.
-constexpr float kShrunken = 5.f;
 
 /// The window or a target, and the clipping that is in force on it.
 struct Renderer::Surface {

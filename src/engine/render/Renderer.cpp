@@ -34,10 +34,9 @@ float areaOf(const Quad& quad, Vec2 Vertex::*point)
     return std::abs((quad[2].*point - quad[0].*point).cross(quad[3].*point - quad[1].*point)) / 2.f;
 }
 
-/// `opaqueTexels`: the part of the texture that it shows is opaque, whatever the rest may be.
-bool isOpaque(const Quad& quad, const Material& material, bool opaqueTexels)
+bool isOpaque(const Quad& quad, const Material& material)
 {
-    return !material.shader && (!material.texture || opaqueTexels || material.texture->coverage().opaque) &&
+    return !material.shader && (!material.texture || material.texture->coverage().opaque) &&
            std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
 }
 
@@ -80,7 +79,7 @@ struct Renderer::State {
                std::abs(toWorld.d * scale) == 1.f && origin == Vec2{std::round(origin.x), std::round(origin.y)};
     }
 
-    void add(const Quad& quad, const Material& material, bool pixelExact, bool opaqueTexels = false)
+    void add(const Quad& quad, const Material& material, bool pixelExact)
     {
         const Rect shown = boxOf(quad).overlap(surface().view);
         const float pixelsToAUnit = surface().scale() * surface().scale();
@@ -88,10 +87,7 @@ struct Renderer::State {
         if (!(pixels > 0.f))
             return;
 
-        // What can be drawn without blending goes apart from what cannot.
-        const bool opaque = isOpaque(quad, material, opaqueTexels);
-        if (batch.quads.size() == Batch::kMaxQuads || !isSame(material, batch.material) ||
-            (!batch.quads.empty() && opaque != batch.opaque))
+        if (batch.quads.size() == Batch::kMaxQuads || !isSame(material, batch.material))
             flush();
         if (batch.quads.empty()) {
             batch.material = material;
@@ -102,7 +98,7 @@ struct Renderer::State {
         batch.screenArea += areaOf(quad, &Vertex::position) * pixelsToAUnit;
         if (const Texture* texture = material.texture)
             batch.textureArea += areaOf(quad, &Vertex::texCoord) * texture->width() * texture->height();
-        batch.opaque = batch.opaque && opaque;
+        batch.opaque = batch.opaque && isOpaque(quad, material);
         batch.pixelExact = batch.pixelExact && pixelExact;
         // Its owner may change its uniforms, or die, before the next quad.
         if (material.shader)
@@ -173,9 +169,9 @@ void Renderer::drawRegion(const Rect& region, const Affine& toWorld, Color4 colo
     if (!material.texture)
         return;
     const bool pixelExact = m_state->isPixelExact(toWorld);
-    const auto add = [&](const Rect& part, bool opaqueTexels = false) {
+    const auto add = [&](const Rect& part) {
         if (part.width > 0.f && part.height > 0.f)
-            m_state->add(quadOf(part, material.texture->size(), toWorld, color), material, pixelExact, opaqueTexels);
+            m_state->add(quadOf(part, material.texture->size(), toWorld, color), material, pixelExact);
     };
 
     if (!m_state->ignoresTransparent(material))
@@ -189,21 +185,8 @@ void Renderer::drawRegion(const Rect& region, const Affine& toWorld, Color4 colo
     const float area = std::abs(region.width * toWorld.a * region.height * toWorld.d);
     if (coverage.pieces.empty() || !upright || area < kSmallPicture)
         return add(region.overlap(coverage.bounds));
-
-    // The opaque pieces first, and then the rest, so that each goes to GL in one call. An opaque piece is worth a call
-    // of its own only when it is large, and is drawn unblended only while no mipmap blurs it into its neighbours.
-    const float screenPixelsPerTexel =
-        std::abs(toWorld.a * toWorld.d) * m_state->surface().scale() * m_state->surface().scale();
-    const bool mayLeaveBlending =
-        m_state->surface().pass == Surface::Pass::Color && screenPixelsPerTexel * kShrunken >= 1.f;
-    for (const bool opaque : {true, false}) {
-        for (const Coverage::Piece& piece : coverage.pieces) {
-            if (piece.opaque != opaque)
-                continue;
-            const Rect part = region.overlap(piece.rect);
-            add(part, opaque && mayLeaveBlending && part.width * part.height * screenPixelsPerTexel >= kLargeBatch);
-        }
-    }
+    for (const Rect& piece : coverage.pieces)
+        add(region.overlap(piece));
 }
 
 void Renderer::pushTarget(RenderTarget& target)
