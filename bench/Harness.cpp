@@ -144,6 +144,7 @@ Harness::Harness() : m_dataFolder(makeDataFolder())
     constexpr float kSplash = 10.f;
     if (!runUntil([] { return !director().isInTransition() && !dynamic_cast<Splash*>(firstLayer()); }, kSplash))
         fail("the splash does not give way");
+    // As the title's play button leaves it, for the first screen after it.
     PBase::s_needLoadingPage = false;
 }
 
