@@ -10,6 +10,12 @@
 
 #include <unistd.h>
 
+/// The GL driver keeps memory until the process ends.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
+{
+    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libLLVM\n";
+}
+
 namespace {
 
 constexpr std::string_view kSaveScreens = "--save-screens=";
