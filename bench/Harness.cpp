@@ -148,14 +148,14 @@ Harness::Harness() : m_dataFolder(makeDataFolder())
     PBase::s_needLoadingPage = false;
 }
 
+// The window and SDL stay until the process ends: closing them would unload the GL driver, and the leak check could
+// then not tell the driver's memory from the game's.
 Harness::~Harness()
 {
     director().end();
     m_game.reset();
     resetShared();
     SDL_GL_DeleteContext(m_context);
-    SDL_DestroyWindow(m_window);
-    SDL_Quit();
     std::filesystem::remove_all(m_dataFolder);
 }
 
