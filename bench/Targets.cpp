@@ -41,7 +41,7 @@ std::string verdict(bool met)
 void TargetReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
-    // Other work on the machine only ever slows a run, so of repeated runs the median stands for them all.
+    // Of repeated runs the median stands for them all, so that one slowed by other work on the machine does not decide.
     for (const Run& run : runs) {
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
