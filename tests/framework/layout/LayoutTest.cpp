@@ -1,6 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
-#include "framework/LayoutText.h"
+#include "framework/layout/LayoutText.h"
 #include "framework/layout/ZQLayerJson.h"
 #include "framework/lists/ZQScrollLayer.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"

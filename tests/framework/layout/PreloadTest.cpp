@@ -1,5 +1,5 @@
 #include "engine/render/TextureCache.h"
-#include "framework/LayoutText.h"
+#include "framework/layout/LayoutText.h"
 #include "framework/layout/PreloadResources.h"
 #include "framework/layout/ZQLayerJson.h"
 #include "framework/layout/ZQLayerJsonPreload.h"
