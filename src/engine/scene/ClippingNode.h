@@ -12,11 +12,9 @@ public:
 
     /// Keeps the stencil alive.
     void setStencil(Node* stencil);
-    Node* getStencil() const { return m_stencil.get(); }
 
     /// Only stencil pixels with an alpha above this count. At 1, the default, all that the stencil covers counts.
     void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
-    float getAlphaThreshold() const { return m_alphaThreshold; }
 
     void cleanup() override;
     void visit(Renderer& renderer, const Affine& parent) override;

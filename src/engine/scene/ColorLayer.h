@@ -28,9 +28,6 @@ public:
     void setStartColor(Color4 color) { m_start = color; }
     void setEndColor(Color4 color) { m_end = color; }
     void setDirection(Vec2 direction) { m_direction = direction; }
-    Color4 getStartColor() const { return m_start; }
-    Color4 getEndColor() const { return m_end; }
-    Vec2 getDirection() const { return m_direction; }
 
 protected:
     std::array<Color4, 4> cornerColors() const override;

@@ -45,7 +45,6 @@ public:
     /// While the animation is stopped, `frame` does nothing at all.
     void stopAnimation() { m_animating = false; }
     void startAnimation();
-    bool isAnimating() const { return m_animating; }
 
     /// The scene leaves, at once or, when called from within a step, at its end. The host quits when `hasEnded`.
     void end();

@@ -27,13 +27,11 @@ public:
     const std::string& getFontName() const { return m_fontName; }
 
     void setFontSize(float size);
-    float getFontSize() const { return m_style.fontSize; }
 
     /// Lines wrap at the box's width and are cut at its height; a side of 0 fits the text.
     void setBox(Size box);
     void setAlign(TextAlign align);
     void setVerticalAlign(VerticalAlign align);
-    const TextStyle& getStyle() const { return m_style; }
 
     void setFlipX(bool flip) { m_flipX = flip; }
     void setFlipY(bool flip) { m_flipY = flip; }

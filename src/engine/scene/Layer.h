@@ -13,13 +13,10 @@ public:
 
     Layer();
 
-    bool isTouchEnabled() const { return m_touchEnabled; }
     void setTouchEnabled(bool enabled);
     /// Priority 0, targeted and not swallowing unless set.
-    const TouchOptions& getTouchOptions() const { return m_touchOptions; }
     void setTouchOptions(const TouchOptions& options);
 
-    bool isKeypadEnabled() const { return m_keypadEnabled; }
     void setKeypadEnabled(bool enabled);
 
 protected:

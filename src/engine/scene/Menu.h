@@ -26,7 +26,6 @@ public:
     void setNormalImage(Sprite* image);
     void setSelectedImage(Sprite* image);
     void setDisabledImage(Sprite* image);
-    Sprite* getNormalImage() const { return m_normal; }
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);

@@ -37,7 +37,6 @@ public:
     void setAngle(float degrees) { m_recipe.angle.mean = degrees; }
     void setSpeed(float speed) { m_recipe.speed.mean = speed; }
     void setSpace(Space space) { m_space = space; }
-    const ParticleRecipe& getRecipe() const { return m_recipe; }
 
     /// Leaves its parent once the emission has ended and the last particle has died.
     void setAutoRemove(bool remove) { m_autoRemove = remove; }

@@ -16,7 +16,6 @@ public:
 
     /// Kept within 0 to 100; starts at 0.
     void setPercentage(float percentage);
-    float getPercentage() const { return m_percentage; }
 
     /// Where the bar grows from, as a fraction of the picture: (0, 0) is the bottom left. Starts at the centre.
     void setMidpoint(Vec2 midpoint) { m_midpoint = midpoint; }

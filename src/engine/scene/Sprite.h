@@ -42,7 +42,6 @@ public:
     void setFrame(SpriteFrame frame);
 
     Texture* getTexture() const { return m_frame.texture.get(); }
-    const Rect& getTextureRect() const { return m_frame.rect; }
     const SpriteFrame& getFrame() const { return m_frame; }
 
     /// A flip mirrors the picture alone, not the children.

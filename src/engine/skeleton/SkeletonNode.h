@@ -30,7 +30,6 @@ public:
     Bone* findBone(std::string_view name);
     Slot* findSlot(std::string_view name);
     bool hasBone(std::string_view name) { return m_skeleton.findBone(name) != nullptr; }
-    bool hasSlot(std::string_view name) { return m_skeleton.findSlot(name) != nullptr; }
     bool hasAnimation(std::string_view name) const { return m_skeleton.data().findAnimation(name) != nullptr; }
 
     /// The empty name means the default skin.
@@ -49,7 +48,6 @@ public:
 
     /// 0 holds every animation where it is.
     void setTimeScale(float scale) { m_timeScale = scale; }
-    float getTimeScale() const { return m_timeScale; }
     /// Runs in every step. Call it with 0 to read bone positions or the bounding box right after a change.
     void update(float seconds) override;
 
