@@ -9,7 +9,8 @@ namespace engine {
 
 void ActionRunner::step()
 {
-    for (std::size_t i = 0, count = m_playbacks.size(); i < count; ++i) {
+    // By index, over those there at the start: an action may start others as it runs.
+    for (std::size_t i = 0, count = m_playbacks.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         const Playback& playback = *m_playbacks[i];
         const Ref<Node> node = playback.node;
         if (!node || node->isPaused())
@@ -23,10 +24,10 @@ void ActionRunner::step()
 void ActionRunner::sweep()
 {
     // The stopped actions die after the list is whole again, since what they hold may start others as it goes.
-    const auto stopped =
-        std::ranges::stable_partition(m_playbacks, [](const auto& each) { return !each->isStopped(); });
-    const std::vector dying(stopped.begin(), stopped.end());
-    m_playbacks.erase(stopped.begin(), stopped.end());
+    const auto stopped = std::stable_partition(m_playbacks.begin(), m_playbacks.end(),
+                                               [](const auto& each) { return !each->isStopped(); });
+    const std::vector dying(stopped, m_playbacks.end());
+    m_playbacks.erase(stopped, m_playbacks.end());
 }
 
 } // namespace engine

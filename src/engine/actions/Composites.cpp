@@ -148,7 +148,9 @@ private:
 
 class Eased final : public Action {
 public:
-    Eased(Curve curve, ActionRef action) : Action(action->getDuration()), m_curve(std::move(curve)), m_action(action) {}
+    Eased(Curve curve, ActionRef action)
+        : Action(action->getDuration()), m_curve(std::move(curve)), m_action(std::move(action))
+    {}
 
     void seek(float progress, const Playback& playback) override { m_action->seek(m_curve(progress), playback); }
 

@@ -12,7 +12,7 @@ namespace {
 // The rate of the assets: decoding them needs no resampling.
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
-constexpr int kBytesPerSecond = kSampleRate * kSpeakers * sizeof(Sint16);
+constexpr int kBytesPerSecond = kSampleRate * kSpeakers * static_cast<int>(sizeof(Sint16));
 constexpr int kBufferSamples = 1024;
 
 SDL_RWops* streamOf(std::string_view bytes)

@@ -44,13 +44,13 @@ private:
     enum class EventKind { Down, Moved, Up, Cancelled, BackKey, MenuKey };
 
     struct Event {
-        EventKind kind;
+        EventKind kind{};
         std::optional<FingerId> finger;
         Vec2 location;
     };
 
     struct Finger {
-        FingerId id;
+        FingerId id{};
         Touch touch;
     };
 

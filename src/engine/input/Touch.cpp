@@ -12,13 +12,13 @@ Vec2 Touch::locationInView() const
 
 TouchDelegate::~TouchDelegate()
 {
-    if (Input* alive = sharedIfAlive<Input>())
+    if (auto* alive = sharedIfAlive<Input>())
         alive->removeTouchDelegate(*this);
 }
 
 KeyDelegate::~KeyDelegate()
 {
-    if (Input* alive = sharedIfAlive<Input>())
+    if (auto* alive = sharedIfAlive<Input>())
         alive->removeKeyDelegate(*this);
 }
 

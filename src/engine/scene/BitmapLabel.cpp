@@ -19,7 +19,7 @@ namespace {
 std::string_view field(std::string_view line, std::string_view key)
 {
     const std::size_t at = line.find(" " + std::string(key) + "=");
-    if (at == line.npos)
+    if (at == std::string_view::npos)
         return {};
     const std::string_view rest = line.substr(at + key.size() + 2);
     return rest.starts_with('"') ? rest.substr(1, rest.find('"', 1) - 1) : rest.substr(0, rest.find(' '));

@@ -88,7 +88,7 @@ void Director::step()
 
 void Director::draw()
 {
-    Renderer& renderer = shared<Renderer>();
+    auto& renderer = shared<Renderer>();
     renderer.beginFrame(m_viewport);
     if (Scene* scene = m_transition ? m_transition.get() : m_scene.get())
         scene->visit(renderer, {});

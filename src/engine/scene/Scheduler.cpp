@@ -28,9 +28,10 @@ void Scheduler::add(std::shared_ptr<Timer> timer)
 
 void Scheduler::step()
 {
-    for (std::size_t i = 0; i < m_updates.size(); ++i)
+    // By index, since a tick may add timers: a new update runs in this step, a new interval from the next.
+    for (std::size_t i = 0; i < m_updates.size(); ++i) // NOLINT(modernize-loop-convert)
         tick(*m_updates[i]);
-    for (std::size_t i = 0, count = m_intervals.size(); i < count; ++i)
+    for (std::size_t i = 0, count = m_intervals.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
         tick(*m_intervals[i]);
     sweep();
 }

@@ -35,13 +35,13 @@ void Tracks::set(int track, const SkeletonAnimation& animation, bool loop)
     start(track, {&animation, loop});
 }
 
-void Tracks::add(int index, const SkeletonAnimation& animation, bool loop, float delay)
+void Tracks::add(int track, const SkeletonAnimation& animation, bool loop, float delay)
 {
-    Track& track = m_tracks[index];
-    if (!track.current)
-        return start(index, {&animation, loop});
-    const TrackEntry& last = track.queue.empty() ? *track.current : track.queue.back().entry;
-    track.queue.push_back({{&animation, loop}, delay > 0 ? delay : last.animation->duration + delay});
+    Track& line = m_tracks[track];
+    if (!line.current)
+        return start(track, {&animation, loop});
+    const TrackEntry& last = line.queue.empty() ? *line.current : line.queue.back().entry;
+    line.queue.push_back({{&animation, loop}, delay > 0 ? delay : last.animation->duration + delay});
 }
 
 void Tracks::clear(int track)
