@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int kJpegQuality = 90;
+constexpr int kBytesPerPixel = sizeof(Color4);
 constexpr std::size_t kRoomForHeaders = 4096;
 
 void startCodecs()
@@ -36,7 +37,7 @@ std::string encode(Image image, bool asJpeg, bool withAlpha)
 {
     startCodecs();
     SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels().data(), image.width(), image.height(), 32,
-                                                          image.width() * sizeof(Color4), SDL_PIXELFORMAT_RGBA32));
+                                                          image.width() * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
     if (surface && (asJpeg || !withAlpha))
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!surface || image.empty())
@@ -73,7 +74,7 @@ std::optional<Image> toImage(SdlSurface surface)
 
     Image image(surface->w, surface->h);
     if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.pixels().data(), surface->w * sizeof(Color4)) != 0)
+                          SDL_PIXELFORMAT_RGBA32, image.pixels().data(), surface->w * kBytesPerPixel) != 0)
         return std::nullopt;
     if (surface->format->Amask)
         image.premultiply();
@@ -110,8 +111,9 @@ bool Image::save(const std::string& path, bool withAlpha) const
 
 void Image::flipRows()
 {
+    const auto row = [this](int y) { return pixels().subspan(static_cast<std::size_t>(y) * m_width, m_width); };
     for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom)
-        std::ranges::swap_ranges(pixels().subspan(top * m_width, m_width), pixels().subspan(bottom * m_width, m_width));
+        std::ranges::swap_ranges(row(top), row(bottom));
 }
 
 void Image::premultiply()

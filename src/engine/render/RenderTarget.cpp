@@ -21,13 +21,13 @@ RenderTarget::RenderTarget(int width, int height) : m_texture(make<Texture>(widt
 
 RenderTarget::~RenderTarget()
 {
-    if (LiveTargets* live = sharedIfAlive<LiveTargets>())
+    if (auto* live = sharedIfAlive<LiveTargets>())
         std::erase(live->all, this);
 }
 
 Image RenderTarget::readPixels()
 {
-    Renderer& renderer = shared<Renderer>();
+    auto& renderer = shared<Renderer>();
     renderer.pushTarget(*this);
     Image image = renderer.readPixels();
     renderer.popTarget();

@@ -48,8 +48,10 @@ std::string linkLog(GLuint program)
     GLint length = 0;
     glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
     std::string text(length, '\0');
-    glGetProgramInfoLog(program, length, nullptr, text.data());
-    return text.c_str();
+    GLsizei written = 0;
+    glGetProgramInfoLog(program, length, &written, text.data());
+    text.resize(written);
+    return text;
 }
 
 } // namespace

@@ -47,9 +47,9 @@ bool SpriteFrameCache::addFrames(std::string_view listPath, std::string_view ima
     return true;
 }
 
-void SpriteFrameCache::add(std::string_view name, SpriteFrame frame)
+void SpriteFrameCache::add(std::string_view name, const SpriteFrame& frame)
 {
-    m_frames.try_emplace(std::string(name), std::move(frame));
+    m_frames.try_emplace(std::string(name), frame);
 }
 
 const SpriteFrame* SpriteFrameCache::find(std::string_view name) const

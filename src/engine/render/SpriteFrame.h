@@ -26,7 +26,7 @@ public:
     /// Adds the frames of a sheet's property list; a name that is taken keeps its frame. Without `imagePath` the
     /// picture is the one that the list names, or else the list's own name with ".png". False for a bad file.
     bool addFrames(std::string_view listPath, std::string_view imagePath = {});
-    void add(std::string_view name, SpriteFrame frame);
+    void add(std::string_view name, const SpriteFrame& frame);
 
     /// Null, without a log line, when there is no such frame. The frame lives as long as the cache.
     const SpriteFrame* find(std::string_view name) const;
