@@ -3,6 +3,7 @@
 #include "engine/storage/Files.h"
 #include "utils/ZQTexts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,7 @@ bool ZQFiles::fileExists(std::string_view path)
 std::string ZQFiles::getWritableFolderPath(std::string_view subFolder)
 {
     const std::string root = files::writableFolder();
-    const std::string path = root + std::string(subFolder);
+    std::string path = root + std::string(subFolder);
     if (!root.empty() && !subFolder.empty())
         ::mkdir(path.c_str(), kFolderMode);
     return path;
@@ -54,6 +55,7 @@ void ZQFiles::copyFile(std::string_view source, std::string_view destination)
 std::vector<std::string> ZQFiles::createFileList(std::string_view prefix, int count, int first, int digits)
 {
     std::vector<std::string> names;
+    names.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i)
         names.push_back(createFileName(prefix, first + i, digits));
     return names;

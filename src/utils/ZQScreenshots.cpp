@@ -90,8 +90,8 @@ Texture* ZQScreenshots::captureScreenFromFile(std::string_view path)
 
 Texture* ZQScreenshots::getLastScreenShotTexture()
 {
-    const LastScreenshot& last = shared<LastScreenshot>();
-    TextureCache& cache = shared<TextureCache>();
+    const auto& last = shared<LastScreenshot>();
+    auto& cache = shared<TextureCache>();
     if (!last.image)
         return last.file.empty() ? nullptr : cache.load(last.file);
     // A purge may have taken it.

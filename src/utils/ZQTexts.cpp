@@ -79,6 +79,7 @@ void ZQTexts::split(std::string_view text, std::string_view separator, std::vect
 std::vector<const char*> ZQTexts::vectorToArray(const std::vector<std::string>& texts)
 {
     std::vector<const char*> array;
+    array.reserve(texts.size());
     for (const std::string& text : texts)
         array.push_back(text.c_str());
     return array;

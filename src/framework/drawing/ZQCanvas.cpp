@@ -40,7 +40,9 @@ RenderTexture& ZQCanvas::sheet(Sheet& slot, int zOrder)
     if (!slot || slot->getTexture()->size() != getCanvasSize()) {
         removeChild(slot);
         slot = RenderTexture::create(m_width, m_height);
-        slot->setPosition({static_cast<float>(m_width / 2), static_cast<float>(m_height / 2)});
+        const int halfWidth = m_width / 2;
+        const int halfHeight = m_height / 2;
+        slot->setPosition({static_cast<float>(halfWidth), static_cast<float>(halfHeight)});
         slot->setVisible(false);
         addChild(slot, zOrder);
     }

@@ -89,7 +89,7 @@ Vec2 ZQCanvas::pointOf(const Touch& touch) const
 }
 
 // Takes a copy, so that a handler may replace itself.
-void ZQCanvas::notify(TouchHandler handler, const Touch& touch)
+void ZQCanvas::notify(TouchHandler handler, const Touch& touch) // NOLINT(performance-unnecessary-value-param)
 {
     if (handler)
         handler(this, touch);

@@ -46,7 +46,7 @@ void ZQLayerJsonPreload::asyncPreloadSpine(const std::string& skeletonJson, cons
 
 void ZQLayerJsonPreload::asyncPreload(PreloadInfo request)
 {
-    giveToWorker(std::make_unique<Job>(std::move(request)));
+    giveToWorker(std::make_unique<Job>(Job{std::move(request)}));
 }
 
 void ZQLayerJsonPreload::giveToWorker(JobPtr job)

@@ -68,7 +68,7 @@ public:
     void setOnSkeletonCompleted(const CompletedHandler& handler) { m_onSkeletonCompleted = handler; }
     void setOnSkeletonEventsTrigger(Target target, const EventHandler& handler);
     void setOnSkeletonEventsTrigger(const EventHandler& handler) { m_onSkeletonEventsTrigger = handler; }
-    void doEventNotify(std::string name, float floatValue, int intValue, std::string text, int track);
+    void doEventNotify(const std::string& name, float floatValue, int intValue, const std::string& text, int track);
 
     // Positions are in the parent's space, as if this node were neither scaled nor turned, with the root bone's offset
     // counted twice. Without the bone, slot or picture they are (0, 0), and outputs stay as they are.

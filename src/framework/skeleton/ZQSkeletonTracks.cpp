@@ -61,7 +61,8 @@ void ZQSkeletonAnimation::setOnSkeletonEventsTrigger(Target target, const EventH
     m_onSkeletonEventsTrigger.assign(target ? handler : nullptr, target, m_eventsTarget);
 }
 
-void ZQSkeletonAnimation::doEventNotify(std::string name, float floatValue, int intValue, std::string text, int track)
+void ZQSkeletonAnimation::doEventNotify(const std::string& name, float floatValue, int intValue,
+                                        const std::string& text, int track)
 {
     m_onSkeletonEventsTrigger.call(m_eventsTarget, this, name, floatValue, intValue, text, track);
 }

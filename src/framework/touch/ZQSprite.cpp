@@ -136,8 +136,9 @@ void ZQSprite::restoreLook(Vec2 anchor)
 void ZQSprite::loadSpriteTextureAddSuffix(std::string_view suffix, std::string_view fileName, bool async)
 {
     if (suffix != kNamedFile) {
+        // The suffix is what separates, and the file name is what goes after it.
         if (!m_spriteFileName.empty())
-            swapTo(ZQUtils::addFileSuffix(m_spriteFileName, suffix, fileName), async);
+            swapTo(ZQUtils::addFileSuffix(m_spriteFileName, suffix, fileName), async); // NOLINT(*suspicious-call*)
     } else if (!fileName.empty()) {
         // Without a normal name there would be no way back.
         if (normalFileName.empty())

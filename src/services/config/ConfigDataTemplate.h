@@ -20,7 +20,7 @@ public:
     /// Makes sure that the table is built for the current language. The readers below all call it.
     static void InitData()
     {
-        Table& table = engine::shared<Table>();
+        auto& table = engine::shared<Table>();
         std::string language = ConfigLanguageSetting::instance()->getCurLanguageName();
         if (language == table.lastLoadLanguage)
             return;

@@ -22,7 +22,7 @@ using Instance = std::optional<ConfigLanguageSetting>;
 
 ConfigLanguageSetting* ConfigLanguageSetting::instance()
 {
-    Instance& setting = shared<Instance>();
+    auto& setting = shared<Instance>();
     return setting ? &*setting : &setting.emplace();
 }
 

@@ -115,7 +115,7 @@ void GB2ShapeCache::addShapesWithFile(std::string_view name, std::string_view re
 
     m_ratio = ratio;
     for (const auto& [bodyName, body] : list["bodies"].entries())
-        m_bodies[bodyName] = readBody(body, ratio, path + ": " + bodyName);
+        m_bodies[bodyName] = readBody(body, ratio, fmt::format("{}: {}", path, bodyName));
 }
 
 void GB2ShapeCache::addFixturesToBody(b2Body* body, std::string_view name, float scale) const

@@ -3,8 +3,6 @@
 #include "engine/system/Random.h"
 #include "utils/ZQUtils.h"
 
-#include <ranges>
-
 using namespace engine;
 using State = ConParam::State;
 
@@ -120,7 +118,7 @@ bool SoundChannels::isPlaying(std::string_view key)
 
 void SoundChannels::stopAll()
 {
-    for (ConParam& channel : std::views::values(m_channels))
+    for (auto& [key, channel] : m_channels)
         setFree(channel);
     ZQUtils::stopAllEffect();
 }
@@ -141,7 +139,7 @@ ConParam* SoundChannels::find(std::string_view key)
 
 void SoundChannels::tick(float seconds)
 {
-    for (ConParam& channel : std::views::values(m_channels)) {
+    for (auto& [key, channel] : m_channels) {
         if (channel.paused)
             continue;
         if (channel.state == State::Waiting) {
