@@ -20,7 +20,7 @@ MainScene::MainScene()
 
 MainScene::~MainScene()
 {
-    GameConsole* console = sharedIfAlive<GameConsole>();
+    auto* console = sharedIfAlive<GameConsole>();
     if (console && console->queryGameWorld() == this)
         console->setGameWorld(nullptr);
 }

@@ -18,7 +18,7 @@ constexpr float kSlideSeconds = 0.3f;
 
 void showSentence(ZQLayerJson& dialog, std::string_view sentence)
 {
-    Label* label = dialog.find<Label>("talk");
+    auto* label = dialog.find<Label>("talk");
     if (!label || sentence.empty())
         return;
     label->setText(sentence);

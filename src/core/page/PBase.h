@@ -261,7 +261,7 @@ private:
         engine::Vec2 world;
         float radius = 0;
 
-        static Eye of(ZQSkeletonAnimation& animal, std::string_view bone, float radius);
+        static Eye of(ZQSkeletonAnimation& animal, std::string_view name, float radius);
         void lookAt(engine::Vec2 point) const;
         void moveTo(engine::Vec2 position) const;
     };

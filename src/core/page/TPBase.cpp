@@ -78,7 +78,7 @@ void TPBase::restoreMyToolZOrder(ZQSprite* tool)
 {
     setEnabled(true, true);
     tool->restoreSavedZOrder();
-    if (MedicalRecord** record = tool->getUserData<MedicalRecord*>(); record && *record)
+    if (auto** record = tool->getUserData<MedicalRecord*>(); record && *record)
         onNotifyRestoreMyTool(tool, *record);
 }
 

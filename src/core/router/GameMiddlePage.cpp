@@ -8,7 +8,7 @@ using namespace engine;
 
 GameMiddlePage* GameMiddlePage::create(int nextPage)
 {
-    GameMiddlePage* page = engine::create<GameMiddlePage>();
+    auto* page = engine::create<GameMiddlePage>();
     page->setNextPage(nextPage);
     return page;
 }

@@ -8,7 +8,7 @@ using namespace engine;
 
 WorldEntity::~WorldEntity()
 {
-    if (GameConsole* console = sharedIfAlive<GameConsole>())
+    if (auto* console = sharedIfAlive<GameConsole>())
         console->forget(this);
 }
 

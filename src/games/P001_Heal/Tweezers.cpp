@@ -74,7 +74,7 @@ void P001_Heal::dropFood()
 {
     const ZQSprite& dish = *m_dish.sprite();
     const Vec2 landingPoint = landingPointIn(dish);
-    const float tilt = static_cast<float>(60 + ZQUtils::randomInt(20));
+    const auto tilt = static_cast<float>(60 + ZQUtils::randomInt(20));
     m_heldFood->runAction(sequence(spawn(moveTo(0.2f, dish.getPosition() + Vec2{30, 150}), rotateTo(0.2f, tilt)),
                                    moveTo(0.2f, landingPoint), delay(0.2f), moveTo(0.3f, m_dish.restingPlace())));
     m_dish.slideOut(0.3f, 0.6f);

@@ -96,7 +96,7 @@ void P006_Heal::initMedicalRecord(std::string_view name, int count, heal_state s
     m_ownRecords.push_back({.name = std::string(name), .state = state, .count = count});
 }
 
-LMedicalRecord* P006_Heal::findMedicalRecordL(std::string_view name)
+LMedicalRecord* P006_Heal::findMedicalRecordL(std::string_view name) // NOLINT(bugprone-virtual-near-miss)
 {
     if (const auto found = std::ranges::find(m_ownRecords, name, &LMedicalRecord::name); found != m_ownRecords.end())
         m_currentOwnRecord = &*found;

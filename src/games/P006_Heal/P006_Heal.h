@@ -31,9 +31,12 @@ public:
 
     virtual bool initSceneJson(const std::string& file);
     virtual void initMedicalRecord(std::string_view name, int count, heal_state state);
+    // The game's own records, beside the page's: these do not stand in for the page's lookups.
+    // NOLINTBEGIN(bugprone-virtual-near-miss)
     /// Makes the first record of that name the current one, and gives the current one even when none has the name.
     virtual LMedicalRecord* findMedicalRecordL(std::string_view name);
     virtual LMedicalRecord* getCurrentMedicalRecordL() const { return m_currentOwnRecord; }
+    // NOLINTEND(bugprone-virtual-near-miss)
 
 protected:
     void tipStart() override { beginGuideListening(); }

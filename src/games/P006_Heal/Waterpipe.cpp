@@ -20,11 +20,11 @@ constexpr int kBarZOrder = 3;
 constexpr int kShowerZOrder = 100;
 
 struct WashLook {
-    const char* picture;
+    const char* picture = nullptr;
     Vec2 fromTarget;
     Vec2 scale;
-    const char* showerMarker;
-    float showerTurn;
+    const char* showerMarker = nullptr;
+    float showerTurn = 0;
 };
 
 constexpr WashLook kLooks[] = {{"game/P006/water2.png", {-15, 50}, {0.95f, 0.95f}, "waterparticle2", 180},

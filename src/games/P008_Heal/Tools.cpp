@@ -12,8 +12,8 @@ using namespace engine;
 namespace {
 
 struct ToolFacts {
-    const char* node;
-    const char* step;
+    const char* node = nullptr;
+    const char* step = nullptr;
     Vec2 glovePoint;
 };
 

@@ -74,6 +74,7 @@ void P013_FixCar::initMedicalRecord(std::string_view name, int count, heal_state
     m_repairs.push_back({.name = std::string(name), .state = state, .count = count});
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss)
 P013_FixCar::CMedicalRecord* P013_FixCar::findMedicalRecordC(std::string_view name)
 {
     if (const auto found = std::ranges::find(m_repairs, name, &CMedicalRecord::name); found != m_repairs.end())

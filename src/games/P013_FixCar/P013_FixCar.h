@@ -45,9 +45,12 @@ private:
     bool initScene();
     void initCureRecords();
     void initMedicalRecord(std::string_view name, int count, heal_state state);
+    // The game's own records, beside the page's: these do not stand in for the page's lookups.
+    // NOLINTBEGIN(bugprone-virtual-near-miss)
     /// Gives the current record when none has the name.
     CMedicalRecord* findMedicalRecordC(std::string_view name);
     CMedicalRecord* getCurrentMedicalRecordC() const { return m_currentRepair; }
+    // NOLINTEND(bugprone-virtual-near-miss)
     /// Counts the step at once, and only once.
     void finishRepair(std::string_view step);
     void showTickOf(Tool tool, float wait = 0);

@@ -25,7 +25,8 @@ bool P018_Dress::init()
 {
     ZQUtils::randomize();
     setPageNumber(kPage);
-    if (!ZQLayer::init())
+    // The tent builds none of the page's menu, frame or touch handling: it takes the layer's own steps.
+    if (!ZQLayer::init()) // NOLINT(bugprone-parent-virtual-call)
         return false;
     setKeypadEnabled(true);
     if (!initSceneWithJson("game/json/P018_Dress.json") || !fetchParts())
@@ -104,7 +105,7 @@ void P018_Dress::initDressModel()
 
 void P018_Dress::onEnter()
 {
-    ZQLayer::onEnter();
+    ZQLayer::onEnter(); // NOLINT(bugprone-parent-virtual-call)
     ZQUtils::hideMoreGameButton();
 }
 
@@ -119,7 +120,7 @@ void P018_Dress::onEnterTransitionDidFinish()
 
 void P018_Dress::onExit()
 {
-    ZQLayer::onExit();
+    ZQLayer::onExit(); // NOLINT(bugprone-parent-virtual-call)
 }
 
 // The base keeps the strip behind the banner; the two corner buttons follow it.

@@ -18,9 +18,10 @@ std::string percentEncoded(std::string_view text)
 {
     constexpr std::string_view kPlainMarks = "-._~@";
     std::string encoded;
-    for (const unsigned char byte : text) {
-        if (std::isalnum(byte) || kPlainMarks.find(byte) != std::string_view::npos)
-            encoded += byte;
+    for (const char mark : text) {
+        const auto byte = static_cast<unsigned char>(mark);
+        if (std::isalnum(byte) || kPlainMarks.find(mark) != std::string_view::npos)
+            encoded += mark;
         else
             encoded += fmt::format("%{:02X}", byte);
     }

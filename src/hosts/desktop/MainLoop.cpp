@@ -84,7 +84,7 @@ void MainLoop::fitSurface()
 /// Draws a frame of these nodes, without a step of the game.
 void MainLoop::drawAlone(std::initializer_list<Node*> nodes)
 {
-    Renderer& renderer = shared<Renderer>();
+    auto& renderer = shared<Renderer>();
     renderer.beginFrame(director().getViewport());
     for (Node* node : nodes) {
         if (node)

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     if (!options.mistake.empty())
         return fail(options.mistake + " (try --help)", kUsageError);
     if (options.help || options.version) {
-        fmt::print("{}", options.help ? options.usage() : fmt::format("{} {}\n", product::kName, product::kVersion));
+        fmt::print("{}", options.help ? Options::usage() : fmt::format("{} {}\n", product::kName, product::kVersion));
         return EXIT_SUCCESS;
     }
     log::setVerbose(options.verbose);

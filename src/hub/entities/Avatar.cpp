@@ -34,7 +34,7 @@ Avatar* Avatar::create(int entityId, int instanceId)
 
 Avatar* Avatar::create(const EntityInstance& saved)
 {
-    Avatar* car = rebuild<Avatar>(saved);
+    auto* car = rebuild<Avatar>(saved);
     if (!car)
         return nullptr;
     car->setState(static_cast<kAvatarState>(saved.state));

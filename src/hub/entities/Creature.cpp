@@ -45,7 +45,7 @@ Creature* Creature::create(int entityId, int instanceId)
 
 Creature* Creature::create(const EntityInstance& saved)
 {
-    Creature* creature = rebuild<Creature>(saved);
+    auto* creature = rebuild<Creature>(saved);
     if (!creature)
         return nullptr;
     // It was saved at the start of a visit, which must not start again by itself.

@@ -48,7 +48,7 @@ MiniGame* MiniGame::create(int entityId, int instanceId)
 
 MiniGame* MiniGame::create(const EntityInstance& saved)
 {
-    MiniGame* site = rebuild<MiniGame>(saved);
+    auto* site = rebuild<MiniGame>(saved);
     if (!site)
         return nullptr;
     // It may have been paid for since it was saved; and a visit must not start again by itself.
@@ -172,7 +172,7 @@ void MiniGame::fadeBoard(float seconds, std::uint8_t opacity)
     m_starBoard->stopAllActions();
     ZQSprite* board = m_state == kMiniGameState::Locked ? m_payBoard : m_starBoard;
     std::vector<Ref<Node>> pictures = board->getChildren();
-    pictures.push_back(board);
+    pictures.emplace_back(board);
     for (Node* picture : pictures) {
         picture->stopAllActions();
         picture->runAction(fadeTo(seconds, opacity));

@@ -16,7 +16,7 @@ Ornamental* Ornamental::create(int entityId, int instanceId)
 
 Ornamental* Ornamental::create(const EntityInstance& saved)
 {
-    Ornamental* decoration = rebuild<Ornamental>(saved);
+    auto* decoration = rebuild<Ornamental>(saved);
     if (decoration)
         decoration->setState(decoration->isUnLock() ? kOrnamentalState::Bought : kOrnamentalState::NotBought);
     return decoration;

@@ -25,7 +25,7 @@ float wrap(float position, float tile)
 
 SeamlessMap* SeamlessMap::create(float width, float height)
 {
-    SeamlessMap* map = autoreleased<SeamlessMap>();
+    auto* map = autoreleased<SeamlessMap>();
     map->setContentSize({width, height});
     return map;
 }

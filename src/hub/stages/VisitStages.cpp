@@ -66,7 +66,8 @@ void StageZoom::onEnter()
 
 void StageZoomIn::onUpdate(float seconds)
 {
-    Stage::onUpdate(seconds);
+    // Counts its own time, which the zoom's base leaves alone.
+    Stage::onUpdate(seconds); // NOLINT(bugprone-parent-virtual-call)
     const bool isVisiting = getLastStage() == stage::kPreCreatureTalk;
     const float target = isVisiting ? 1.5f : 2.f;
     const float scale = m_background->getScale();

@@ -137,8 +137,8 @@ void Welcome::testGame()
     };
     const float pitch = (m_visibleSize.width - 200) / (kColumns - 1);
     for (int game = 0; game < kGames; ++game) {
-        const auto column = static_cast<float>(game % kColumns);
-        const auto row = static_cast<float>(game / kColumns);
+        const int column = game % kColumns;
+        const int row = game / kColumns;
         addButton(fmt::format("P{:03}", game + 1), kFirstPage + game, 100 + column * pitch, 580 - row * 80);
     }
     addButton("MainScene", kPlayTag, 0.4f * m_visibleSize.width, 670);
