@@ -83,7 +83,7 @@ void DressModel::repairSavedClothes()
         const std::string picture = pictureKey(category.name);
         if (const std::string worn = userDefaults().getString(picture, kNothing);
             worn != kNothing &&
-            (!worn.starts_with(kWardrobe) || worn.find("..") != worn.npos || !ZQUtils::fileExists(worn)))
+            (!worn.starts_with(kWardrobe) || worn.find("..") != std::string::npos || !ZQUtils::fileExists(worn)))
             setRight(picture, worn, kNothing);
         const std::string choice = choiceKey(category.name);
         const int item = userDefaults().getInt(choice, -1);

@@ -90,7 +90,7 @@ void repair(const List& rule)
         if (!rest.empty()) {
             const auto comma = rest.find(',');
             entry = wholeNumber(rest.substr(0, comma)).value_or(0);
-            rest.remove_prefix(comma == rest.npos ? rest.size() : comma + 1);
+            rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
         }
         right += (index == 0 ? "" : ",") + std::to_string(std::clamp<long long>(entry, 0, rule.most));
     }
@@ -119,7 +119,7 @@ void repairDay(std::string_view key)
 void setRight(std::string_view key, std::string_view wrong, std::string_view right)
 {
     constexpr std::size_t kShownLength = 40;
-    log::error("saved progress: \"{}\" cannot hold \"{}\"; it now holds \"{}\"", key, wrong.substr(0, kShownLength),
+    log::error(R"(saved progress: "{}" cannot hold "{}"; it now holds "{}")", key, wrong.substr(0, kShownLength),
                right);
     userDefaults().setString(key, right);
 }
