@@ -66,7 +66,9 @@ Image drawContactSheet(const std::string& path, std::vector<std::string> animati
 
     Node* sheet = ColorLayer::create(kPaper, size);
     for (size_t i = 0; i < frames.size(); ++i) {
-        const Vec2 foot{cell.width * (i % kFrames + 0.5f), size.height - cell.height * (i / kFrames + 1)};
+        const size_t column = i % kFrames;
+        const size_t row = i / kFrames;
+        const Vec2 foot{cell.width * (column + 0.5f), size.height - cell.height * (row + 1)};
         frames[i].figure->setScale(scale);
         frames[i].figure->setPosition(foot + Vec2{0, kCaptionHeight} - Vec2{reach.center().x, reach.y} * scale);
         sheet->addChild(frames[i].figure);

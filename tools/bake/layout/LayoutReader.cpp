@@ -152,7 +152,7 @@ private:
             name = fs::path(split(textOf(rootOf(picture.element), "data-layout")).at(0)).stem().string() + "-" + name;
         for (int number = 1;; ++number) {
             const std::string suffix = number == 1 ? "" : fmt::format("-{}", number);
-            const std::string path = picturePath(picture.element, name + suffix + ".png");
+            std::string path = picturePath(picture.element, name + suffix + ".png");
             const auto [entry, isFree] = m_contents.try_emplace(path, picture.variants);
             if (isFree && !fs::exists(m_folder / path))
                 return save(path, picture);

@@ -134,7 +134,7 @@ Picture::Picture(const Library& library, Element source) : element(source), canv
     }
     Art art{{element}, isSeparate};
     std::vector<std::string> names = wordsWithin(art, "data-variant");
-    names.push_back("base");
+    names.emplace_back("base");
     for (const std::string& name : std::set(names.begin(), names.end())) {
         art.variant = name;
         variants[name] = render(library, art, canvas.frame.inverse(), fixed);

@@ -39,7 +39,7 @@ Canvas canvasOf(Element element, Point defaultAnchor);
 
 /// The art of an element without the nodes and other pictures inside it, cut out in each of its variants.
 struct Picture {
-    Picture(const Library& library, Element element);
+    Picture(const Library& library, Element source);
     /// Art that lies loose in `parent`, cut to the viewBox. It has no variants if nothing is left.
     Picture(const Library& library, Element parent, const std::vector<Element>& parts);
 

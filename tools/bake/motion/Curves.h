@@ -8,7 +8,7 @@ namespace bake {
 double toTime(const std::string& text, double length);
 
 /// Reads a line such as "head.rotate" with its keys, "0 0" and "50% 8 back".
-Curve parseCurve(const std::string& name, const std::vector<std::string>& keys, double length);
+Curve parseCurve(const std::string& name, const std::vector<std::string>& texts, double length);
 
 /// How a motion is laid over the animation that plays it.
 struct Playing {

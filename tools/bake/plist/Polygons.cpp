@@ -45,7 +45,7 @@ Polygon flattened(const std::vector<Segment>& outline)
     for (const Segment& s : outline) {
         const double bend =
             std::max((s.from - s.leaving * 2 + s.arriving).length(), (s.leaving - s.arriving * 2 + s.to).length());
-        const int steps = std::max(1.0, std::ceil(std::sqrt(bend / 3)));
+        const auto steps = static_cast<int>(std::max(1.0, std::ceil(std::sqrt(bend / 3))));
         for (int step = 1; step <= steps; ++step)
             if (const Point corner = s.at(1.0 * step / steps); (corner - corners.back()).length() >= kShortestSide)
                 corners.push_back(corner);

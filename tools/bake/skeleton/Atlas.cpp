@@ -35,7 +35,7 @@ void pack(std::vector<stbrp_rect>& rects)
         area += rect.w * rect.h;
         width = std::max<int>(width, rect.w);
     }
-    width = std::min(kLargestPage - kPadding, std::max<int>(width, 1.15 * std::sqrt(area)));
+    width = std::min(kLargestPage - kPadding, std::max(width, static_cast<int>(1.15 * std::sqrt(area))));
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
     stbrp_init_target(&context, width, kLargestPage - kPadding, nodes.data(), width);

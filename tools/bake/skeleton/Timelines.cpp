@@ -82,7 +82,7 @@ private:
     void addBone(const Rig::Bone& bone)
     {
         const auto add = [&](const char* timeline, Value::Object key) {
-            m_result["bones"][bone.name][timeline].add(key);
+            m_result["bones"][bone.name][timeline].add(std::move(key));
         };
         if (const auto track = keyed({bone.name}, Property::Rotate))
             for (const auto& [time, value] : track->linearKeys(kAngleTolerance))
@@ -98,7 +98,7 @@ private:
     void addSlot(const Rig::Slot& slot)
     {
         const auto add = [&](const char* timeline, Value::Object key) {
-            m_result["slots"][slot.name][timeline].add(key);
+            m_result["slots"][slot.name][timeline].add(std::move(key));
         };
         if (const auto track = keyed({slot.leader}, Property::Show))
             for (const auto& [time, name] : track->shownKeys(slot.setup))

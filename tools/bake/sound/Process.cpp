@@ -14,6 +14,7 @@ std::string runProgram(const fs::path& folder, std::vector<std::string> argument
     constexpr const char* kLog = "printed.txt";
 
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -43,7 +43,7 @@ struct Matrix {
     static Matrix scaling(Point by) { return {by.x, 0, 0, by.y, 0, 0}; }
     static Matrix rotation(double degreesClockwise);
 
-    Matrix operator*(const Matrix& other) const;
+    Matrix operator*(const Matrix& m) const;
     Point operator*(Point p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
     /// The upright box around the transformed one.
     Box operator*(const Box& box) const;

@@ -40,7 +40,7 @@ Box Image::ink() const
 {
     Box ink;
     for (int y = 0; y < m_height; ++y) {
-        const uint32_t* row = m_pixels.data() + y * m_width;
+        const uint32_t* row = m_pixels.data() + static_cast<std::ptrdiff_t>(y) * m_width;
         int left = 0;
         int right = m_width;
         while (left < right && alphaOf(row[left]) == 0)

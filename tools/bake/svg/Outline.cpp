@@ -14,7 +14,7 @@ public:
     std::vector<Segment> read()
     {
         char command = 0;
-        for (size_t next; (next = m_rest.find_first_not_of(" \t\r\n,")) != m_rest.npos;) {
+        for (size_t next = 0; (next = m_rest.find_first_not_of(" \t\r\n,")) != std::string_view::npos;) {
             if (std::isalpha(m_rest[next])) {
                 command = m_rest[next];
                 m_rest.remove_prefix(next + 1);

@@ -72,7 +72,7 @@ private:
         Element copy = parent.append_child(isContainer ? "g" : element.name());
         for (const pugi::xml_attribute attribute : element.attributes())
             if (const std::string_view name = attribute.name();
-                name != "id" && !name.starts_with('_') && name.find(':') == name.npos)
+                name != "id" && !name.starts_with('_') && name.find(':') == std::string_view::npos)
                 copy.append_copy(attribute);
         return copy;
     }
