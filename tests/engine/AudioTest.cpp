@@ -81,6 +81,20 @@ TEST_F(AudioTest, VoicesEndByTheEnginesClockWithPausesLeftOut)
     EXPECT_FALSE(audio().isEffectPlaying("beep.wav"));
 }
 
+TEST_F(AudioTest, AVoiceKnowsWhenItStarted)
+{
+    const std::int64_t start = shared<Clock>().milliseconds();
+    audio().playEffect("beep.wav", true);
+    pass(250);
+    audio().playEffect("beep.wav");
+    audio().pauseAllEffects();
+    pass(250);
+    const std::vector<Audio::Voice> voices = audio().voices();
+    ASSERT_EQ(voices.size(), 2u);
+    EXPECT_EQ(voices[0].startedAt, start);
+    EXPECT_EQ(voices[1].startedAt, start + 250);
+}
+
 TEST_F(AudioTest, StaleIdsDoNotReachTheVoiceThatTookTheirPlace)
 {
     const EffectId old = audio().playEffect("beep.wav");

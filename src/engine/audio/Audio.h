@@ -2,6 +2,7 @@
 
 #include "engine/memory/Shared.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
         std::string path;
         bool loop = false;
         bool paused = false;
+        /// By the engine's clock, in milliseconds: what was running then is what started it.
+        std::int64_t startedAt = 0;
     };
 
     Audio();

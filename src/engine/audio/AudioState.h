@@ -23,6 +23,7 @@ struct Audio::State {
         int channel;
         std::shared_ptr<Mix_Chunk> samples;
         Playhead playhead;
+        std::int64_t startedAt;
     };
 
     /// The mixer; a silent one is opened when no device has been.

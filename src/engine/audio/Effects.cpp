@@ -1,4 +1,5 @@
 #include "engine/audio/AudioState.h"
+#include "engine/system/Clock.h"
 
 #include <algorithm>
 
@@ -63,7 +64,8 @@ EffectId Audio::playEffect(std::string_view path, bool loop)
     if (m_state->isAudible())
         Mix_PlayChannel(channel, samples.get(), loop ? -1 : 0);
     const Playhead playhead(Mixer::milliseconds(*samples), loop);
-    m_state->effects.push_back({++m_state->lastId, std::string(path), channel, std::move(samples), playhead});
+    m_state->effects.push_back(
+        {++m_state->lastId, std::string(path), channel, std::move(samples), playhead, shared<Clock>().milliseconds()});
     return m_state->lastId;
 }
 
@@ -121,7 +123,8 @@ std::vector<Audio::Voice> Audio::voices() const
     std::vector<Voice> live;
     for (const State::Effect& effect : m_state->effects) {
         if (!m_state->hasEnded(effect))
-            live.push_back({effect.id, effect.path, effect.playhead.isLooping(), effect.playhead.isPaused()});
+            live.push_back(
+                {effect.id, effect.path, effect.playhead.isLooping(), effect.playhead.isPaused(), effect.startedAt});
     }
     return live;
 }
