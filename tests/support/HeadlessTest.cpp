@@ -8,6 +8,7 @@
 #include "engine/system/Random.h"
 
 #include <cmath>
+#include <filesystem>
 
 using namespace engine;
 
@@ -103,6 +104,14 @@ void HeadlessTest::writePicture(std::string_view path, int width, int height, Co
 void HeadlessTest::restartEngine()
 {
     stopEngine();
+    startEngine();
+}
+
+void HeadlessTest::restartEngineAfresh()
+{
+    stopEngine();
+    for (const auto& entry : std::filesystem::directory_iterator(m_data.path()))
+        std::filesystem::remove_all(entry.path());
     startEngine();
 }
 

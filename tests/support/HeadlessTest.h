@@ -79,6 +79,8 @@ public:
 
     /// Ends the process's state and starts afresh on the same folders, date and seed. Let go of every `Ref` first.
     void restartEngine();
+    /// The same on an empty data folder, as after a new install.
+    void restartEngineAfresh();
     /// Destroys the GL context; the next draw gets a new one.
     void loseContext();
     /// Pixels; the design size stays.

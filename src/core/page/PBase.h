@@ -61,6 +61,8 @@ public:
     /// Disables the page, marks the patient cured and, unless the page is timed, goes home in two seconds. Only the
     /// first call counts.
     void completeGame();
+    /// Whether `completeGame` has counted: the patient is cured, or the timed game won in time.
+    bool isCompleted() const { return m_isCompleted; }
     /// Leaves without a medal.
     void onClickGoBack();
     void keyBackClicked() override;

@@ -26,6 +26,11 @@ constexpr std::string_view kRefusal = "P019:P019_nurse2";
 
 } // namespace
 
+int GameOrnament::priceOf(int index)
+{
+    return kPrices.at(index);
+}
+
 bool GameOrnament::init(Node* parent)
 {
     if (!initFromJsonFile("game/json/Ornament_Main.json") || !findNodes())

@@ -9,6 +9,8 @@ class GameOrnament : public HubDialog {
 public:
     /// Opens on `parent`. Null when the layout is damaged.
     static GameOrnament* create(engine::Node* parent) { return engine::create<GameOrnament>(parent); }
+    /// The medals that the decoration of that index costs.
+    static int priceOf(int index);
     using HubDialog::init;
     virtual bool init(engine::Node* parent);
 

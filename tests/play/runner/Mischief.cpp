@@ -48,6 +48,27 @@ std::optional<int> Mischief::slip()
     return below(2) ? std::optional(below(90)) : std::nullopt;
 }
 
+void Mischief::chord(std::span<Finger> fingers, const Node& page)
+{
+    Places places;
+    collect(page, places);
+    for (Finger& finger : fingers)
+        finger.down(onOneOf(places.touchable));
+    for (int moves = below(12); moves > 0; --moves) {
+        Finger& finger = fingers[below(static_cast<int>(fingers.size()))];
+        const Vec2 way = onOneOf(places.seen) - finger.position();
+        finger.moveTo(finger.position() + way * (static_cast<float>(below(100)) / 100), 20);
+    }
+    std::vector<Finger*> down;
+    for (Finger& finger : fingers)
+        down.push_back(&finger);
+    while (!down.empty()) {
+        const auto leaving = down.begin() + below(static_cast<int>(down.size()));
+        below(4) ? (*leaving)->up() : (*leaving)->cancel();
+        down.erase(leaving);
+    }
+}
+
 void Mischief::gesture(Finger& finger, const Node& page)
 {
     Places places;

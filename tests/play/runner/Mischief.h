@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <random>
+#include <span>
 
 namespace engine {
 class Node;
@@ -19,9 +20,14 @@ public:
     void burst(Finger& finger, const engine::Node& page);
     /// Now and then, the number of steps after which the finger slips off in the next gesture.
     std::optional<int> slip();
+    /// Several fingers at once, most of them on things that take touches: they go down one after another, wander in
+    /// turns, and leave in any order, now and then taken away by the system.
+    void chord(std::span<Finger> fingers, const engine::Node& page);
+
+    /// A number below `count`, from the same seed, for a caller that chooses among its own kinds of mischief.
+    int below(int count) { return static_cast<int>(m_chance() % static_cast<unsigned>(count)); }
 
 private:
-    int below(int count) { return static_cast<int>(m_chance() % static_cast<unsigned>(count)); }
     engine::Vec2 anywhere();
     engine::Vec2 onOneOf(const std::vector<engine::Vec2>& places);
     void gesture(Finger& finger, const engine::Node& page);

@@ -47,6 +47,14 @@ void GameTest::restart()
     launch();
 }
 
+void GameTest::restartAfresh()
+{
+    quit();
+    restartEngineAfresh();
+    host.attach();
+    launch();
+}
+
 void GameTest::quit()
 {
     director().end();

@@ -22,6 +22,8 @@ public:
     void launchPastSplash();
     /// Closes the game as a host does, and launches it again on the same save. Let go of every `Ref` first.
     void restart();
+    /// The same on an empty save, as after a new install.
+    void restartAfresh();
     engine::Application& application() const { return *m_application; }
 
     // Scenes.
