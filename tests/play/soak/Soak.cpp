@@ -40,9 +40,9 @@ unsigned seedFor(std::string_view startPoint, unsigned seed)
     return hash ^ (seed * 2654435761u);
 }
 
-float gameSeconds()
+double gameSeconds()
 {
-    return static_cast<float>(shared<Clock>().milliseconds()) / 1000;
+    return static_cast<double>(shared<Clock>().milliseconds()) / 1000;
 }
 
 bool isShown(const Node& node)
@@ -147,10 +147,10 @@ float Soak::playRound(Mischief& mischief, float seconds)
 {
     float played = 0;
     while (played < seconds && !hasFailedHere()) {
-        const float before = gameSeconds();
-        act(mischief);
+        const double before = gameSeconds();
+        const float away = act(mischief);
         // A new launch starts the clock again.
-        played += std::max(gameSeconds() - before, kStepSeconds);
+        played += std::max(static_cast<float>(gameSeconds() - before) - away, kStepSeconds);
     }
     return played;
 }
@@ -165,8 +165,9 @@ bool Soak::hasFailedHere() const
     return failures() > m_failuresBefore;
 }
 
-void Soak::act(Mischief& mischief)
+float Soak::act(Mischief& mischief)
 {
+    float away = 0;
     // The gestures look at the scene between their steps, which may replace it.
     const Ref<Scene> current = &scene();
     const int roll = mischief.below(100);
@@ -179,7 +180,7 @@ void Soak::act(Mischief& mischief)
     } else if (roll < 79) {
         tapToolbar(mischief);
     } else if (roll < 82) {
-        goToBackground(mischief);
+        away = goToBackground(mischief);
     } else if (roll < 84) {
         loseContext();
         drawFrame();
@@ -189,6 +190,7 @@ void Soak::act(Mischief& mischief)
     if (mischief.below(8) == 0)
         drawFrame();
     relaunchIfAsked();
+    return away;
 }
 
 void Soak::tapToolbar(Mischief& mischief)
@@ -201,7 +203,7 @@ void Soak::tapToolbar(Mischief& mischief)
     step(mischief.below(30));
 }
 
-void Soak::goToBackground(Mischief& mischief)
+float Soak::goToBackground(Mischief& mischief)
 {
     const bool isHolding = mischief.below(3) == 0;
     if (isHolding)
@@ -210,12 +212,14 @@ void Soak::goToBackground(Mischief& mischief)
     if (mischief.below(2) == 0)
         loseContext();
     // Now and then long enough for the game to count a new session.
-    shared<Clock>().advance(std::chrono::milliseconds(500 + mischief.below(45000)));
+    const int away = 500 + mischief.below(45000);
+    shared<Clock>().advance(std::chrono::milliseconds(away));
     application().applicationWillEnterForeground();
     step();
     if (isHolding)
         finger.up();
     drawFrame();
+    return static_cast<float>(away) / 1000;
 }
 
 void Soak::comeHome()

@@ -31,14 +31,15 @@ public:
     HubDriver hub{finger};
 
 private:
-    /// Gives the game seconds played.
+    /// Gives the game seconds played, those in the background left out.
     float playRound(Mischief& mischief, float seconds);
     /// Whether the soak under way has failed; an earlier one may have too.
     bool hasFailedHere() const;
     static int failures();
-    void act(Mischief& mischief);
+    /// Gives the seconds spent in the background.
+    float act(Mischief& mischief);
     void tapToolbar(Mischief& mischief);
-    void goToBackground(Mischief& mischief);
+    float goToBackground(Mischief& mischief);
     /// Leads to the hub, as a parent would, with back keys and the menu's way back.
     void comeHome();
     /// Plays the host that quits when the game asks, and launches again on the same save.
