@@ -115,7 +115,8 @@ std::optional<std::string> Soak::onlyPage()
 void Soak::soak(std::string_view startPoint)
 {
     const std::string where =
-        fmt::format("the soak from {} with seed {} (VANDRELO_SOAK_SEED={})", startPoint, seed(), seed());
+        fmt::format("the soak from {} with seed {} (VANDRELO_SOAK_SEED={} --gtest_filter=Soak.{})", startPoint, seed(),
+                    seed(), testing::UnitTest::GetInstance()->current_test_info()->name());
     SCOPED_TRACE(where);
     // A crash prints no trace, but this is in its log.
     fmt::print(stderr, "{}, for {} game minutes\n", where, minutes());
@@ -136,7 +137,7 @@ void Soak::soak(std::string_view startPoint)
     if (hasFailedHere())
         saveScreen(fmt::format("soak-{}-{}", seed(), startPoint));
     std::string visits;
-    for (const auto& [name, count] : m_watch->visits())
+    for (const auto& [name, count] : m_watch ? m_watch->visits() : std::map<std::string, int>())
         visits += fmt::format(" {} x{};", name, count);
     fmt::print(stderr, "it played {:.0f} game seconds, saw{} and left {} medals\n", played, visits,
                userDefaults().getInt(progress::kMedalCount));
