@@ -2,6 +2,7 @@
 #include "engine/storage/Files.h"
 #include "engine/system/Log.h"
 #include "hosts/common/Folders.h"
+#include "hosts/desktop/Allocator.h"
 #include "hosts/desktop/MainLoop.h"
 #include "hosts/desktop/Options.h"
 #include "utils/Product.h"
@@ -70,6 +71,7 @@ int play(const Options& options)
 
 int main(int argc, char** argv)
 {
+    returnLargeBlocksWhenFreed();
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     const Options options = Options::parse(arguments);
     if (!options.mistake.empty())
