@@ -17,6 +17,8 @@ namespace {
 constexpr std::uint32_t kSeed = 1;
 constexpr std::time_t kStartTime = 1'718'452'800; // Noon, UTC, on 15 June 2024.
 
+std::function<void()> s_afterStep;
+
 int stepsIn(float seconds)
 {
     return static_cast<int>(std::lround(seconds * kStepsPerSecond));
@@ -38,8 +40,16 @@ HeadlessTest::~HeadlessTest()
 
 void HeadlessTest::step(int steps)
 {
-    for (int i = 0; i < steps; ++i)
+    for (int i = 0; i < steps; ++i) {
         director().step();
+        if (s_afterStep)
+            s_afterStep();
+    }
+}
+
+void HeadlessTest::setAfterStep(std::function<void()> hook)
+{
+    s_afterStep = std::move(hook);
 }
 
 void HeadlessTest::run(float seconds)

@@ -23,6 +23,8 @@ public:
     // Time.
 
     static void step(int steps = 1);
+    /// Runs after every step from now on, until it is set to null. A measuring program draws to a window there.
+    static void setAfterStep(std::function<void()> hook);
     static void run(float seconds);
     /// Steps until `condition` holds; false when it still does not after `limit` seconds.
     [[nodiscard]] static bool runUntil(const std::function<bool()>& condition, float limit = 30.f);

@@ -5,8 +5,12 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
+
 namespace engine {
 namespace {
+
+std::atomic<int> s_liveTextures = 0;
 
 // GL ES 2 itself promises mipmaps only for sides that are powers of two.
 bool canMipmapAnySize()
@@ -20,11 +24,25 @@ bool canMipmapAnySize()
 Texture::Texture(Image image, std::string file)
     : m_width(image.width()), m_height(image.height()), m_file(std::move(file)), m_image(std::move(image)),
       m_coverage(Coverage::of(m_image))
-{}
+{
+    ++s_liveTextures;
+}
 
 Texture::Texture(int width, int height)
     : m_width(width), m_height(height), m_coverage(Coverage::whole(size())), m_isTarget(true)
-{}
+{
+    ++s_liveTextures;
+}
+
+Texture::~Texture()
+{
+    --s_liveTextures;
+}
+
+int Texture::liveCount()
+{
+    return s_liveTextures;
+}
 
 void Texture::replacePixels(Image image)
 {

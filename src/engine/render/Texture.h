@@ -18,6 +18,10 @@ public:
 
     /// A transparent texture for a `RenderTarget` to draw into.
     Texture(int width, int height);
+    ~Texture() override;
+
+    /// How many textures exist now, cached or not.
+    static int liveCount();
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -4,19 +4,32 @@
 #include "engine/memory/Shared.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
+namespace {
+
+std::atomic<int> s_liveNodes = 0;
+
+} // namespace
 
 Node::Node()
 {
+    ++s_liveNodes;
     pause();
 }
 
 Node::~Node()
 {
+    --s_liveNodes;
     stopAllActions();
     for (Node* child : m_children)
         child->m_parent = nullptr;
+}
+
+int Node::liveCount()
+{
+    return s_liveNodes;
 }
 
 Node* Node::getChildAt(int index) const

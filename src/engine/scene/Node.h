@@ -24,6 +24,9 @@ public:
     Node();
     ~Node() override;
 
+    /// How many nodes exist now, in a scene or not.
+    static int liveCount();
+
     // Place. The position says where the anchor lies in the parent's space.
 
     Vec2 getPosition() const { return m_position; }
