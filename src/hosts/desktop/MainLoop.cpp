@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/system/Clock.h"
+#include "engine/system/Log.h"
 #include "hosts/desktop/Links.h"
 
 #include <thread>
@@ -37,6 +38,7 @@ MainLoop::MainLoop(Window& window) : m_window(window), m_splash(makeSplash())
     fitSurface();
     drawAlone({m_splash});
     m_window.present();
+    log::debug("the splash is on the screen");
 }
 
 bool MainLoop::run()
