@@ -13,6 +13,7 @@
 
 #include <cxxabi.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <map>
@@ -23,9 +24,9 @@ using namespace engine;
 
 namespace {
 
-/// Draws at fifteen frames a second of game time: every picture of a screen reaches GL within its first frames, and
-/// the trips take minutes rather than an hour.
-constexpr int kStepsPerFrame = 4;
+/// Draws at five frames a second of game time: every picture of a screen reaches GL within a fifth of a second of its
+/// arrival, and the trips take half an hour rather than hours.
+constexpr int kStepsPerFrame = 12;
 constexpr int kBurstsPerVisit = 6;
 
 Window* s_window = nullptr;
@@ -81,12 +82,15 @@ protected:
         most = std::max(most, Status::now().resident);
     }
 
+    /// The heap is what the C library has handed out and not yet had back: the rest of the resident memory is code,
+    /// the driver's own mappings, and freed space that the library keeps.
     void report(std::string_view what) const
     {
         const Status status = Status::now();
-        fmt::print("{:<24} resident {:>7} kB  peak {:>7} kB  nodes {:>6}  textures {:>4} ({} cached)\n", what,
-                   status.resident, status.peak, Node::liveCount(), Texture::liveCount(),
-                   shared<TextureCache>().size());
+        const struct mallinfo2 heap = mallinfo2();
+        fmt::print("{:<24} resident {:>7} kB  peak {:>7} kB  heap {:>7} kB  nodes {:>4}  textures {:>3} ({} cached)\n",
+                   what, status.resident, status.peak, (heap.uordblks + heap.hblkhd) / 1024, Node::liveCount(),
+                   Texture::liveCount(), shared<TextureCache>().size());
         std::fflush(stdout);
     }
 
@@ -147,6 +151,8 @@ int main(int argc, char** argv)
 {
     returnLargeBlocksWhenFreed();
     testing::InitGoogleTest(&argc, argv);
+    // So that an interrupt ends it: the window would turn it into a quit event, which nothing here reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Window window(false);
     if (!window.failure().empty()) {
         fmt::print(stderr, "memory-trips: {}\n", window.failure());
