@@ -196,57 +196,6 @@ TEST_F(SpriteTest, AnOpaqueBackdropIsDrawnWithoutBlendingUnlessItFades)
     EXPECT_FLOAT_EQ(drawAndCount().unblendedPixels, 0);
 }
 
-TEST_F(SpriteTest, WhatAnOpaquePictureDrawnLaterCoversIsLeftOut)
-{
-    constexpr Vec2 kMiddle{300, 200};
-    constexpr float kSide = 200;
-    constexpr float kBoth = 400 * 300 + kSide * kSide;
-    writePicture("backdrop.png", 400, 300, colors::kBlue);
-    Image card(200, 200, colors::kRed);
-    writePicture("card.png", card);
-    for (int y = 60; y < 140; ++y) {
-        for (int x = 60; x < 140; ++x)
-            card.at(x, y) = colors::kClear;
-    }
-    writePicture("framed.png", card);
-
-    struct Case {
-        const char* name;
-        const char* picture;
-        std::uint8_t opacity;
-        Vec2 place;
-        int z;
-        Color4 middle; ///< At the backdrop's middle.
-        Color4 inside; ///< Just within the card's corner.
-        bool hides;
-    };
-    const Color4 halfRed{128, 0, 127, 255};
-    const Vec2 aside = kMiddle + Vec2{150, 0};
-    using colors::kBlue, colors::kRed;
-    for (const Case& c : {Case{"opaque", "card.png", 255, kMiddle, 1, kRed, kRed, true},
-                          Case{"fading", "card.png", 128, kMiddle, 1, halfRed, halfRed, false},
-                          Case{"moved aside", "card.png", 255, aside, 1, kBlue, kRed, true},
-                          Case{"with a hole", "framed.png", 255, kMiddle, 1, kBlue, kRed, true},
-                          Case{"drawn before", "card.png", 255, kMiddle, -1, kBlue, kBlue, true}}) {
-        SCOPED_TRACE(c.name);
-        scene().removeAllChildren();
-        add(Sprite::create("backdrop.png"), kMiddle);
-        Sprite* cover = add(Sprite::create(c.picture), c.place);
-        cover->setOpacity(c.opacity);
-        cover->setZOrder(c.z);
-        const float filled = drawAndCount().filledPixels;
-
-        EXPECT_EQ(pixelAt(kMiddle), c.middle);
-        EXPECT_EQ(pixelAt(c.place + Vec2{kSide / 2 - 1, kSide / 2 - 1}), c.inside);
-        EXPECT_EQ(pixelAt(c.place - Vec2{kSide / 2 - 1, kSide / 2 - 1}), c.inside);
-        EXPECT_EQ(pixelAt(c.place - Vec2{kSide / 2 + 1, 0}), kBlue);
-        if (c.hides)
-            EXPECT_LT(filled, kBoth - kSide * kSide / 4);
-        else
-            EXPECT_FLOAT_EQ(filled, kBoth);
-    }
-}
-
 TEST_F(SpriteTest, AnAnimationLoopsItsFramesAndMayRestoreTheFirstPicture)
 {
     FrameAnimation animation{.secondsPerFrame = 0.5f, .loops = 2, .restoresOriginalFrame = true};

@@ -18,9 +18,6 @@ struct Coverage {
     bool opaque = false;
     Rect bounds;              ///< Around all that is not fully transparent.
     std::vector<Rect> pieces; ///< A tighter cover, without overlaps; none when it would gain little on `bounds`.
-    /// Large boxes, without overlaps, where the picture and all that linear filtering reaches from them is fully
-    /// opaque: what a picture drawn over others hides of them. The largest few only; none for a small picture.
-    std::vector<Rect> opaqueParts;
 };
 
 } // namespace engine

@@ -38,10 +38,7 @@ struct Renderer::Batch {
     Material material;
     Ref<Texture> keptTexture;
     float filledPixels = 0.f;
-    /// Boxes of the world that the quads from the given one on fill opaque.
-    std::vector<std::pair<std::size_t, Rect>> hiding;
-    float hiddenPixels = 0.f; ///< Of the filled ones, those left out since later quads cover them.
-    float screenArea = 0.f;   ///< Like `textureArea`, in pixels and with what is off the surface.
+    float screenArea = 0.f; ///< Like `textureArea`, in pixels and with what is off the surface.
     float textureArea = 0.f;
     bool opaque = true;     ///< Nothing shows through any quad.
     bool pixelExact = true; ///< Every texture pixel falls on one screen pixel.
@@ -61,10 +58,10 @@ public:
     Image read(const Surface& surface);
     /// Whether the batch replaces what is below it, rather than blending with it.
     static bool replaces(const Batch& batch);
-    static Texture::Filter filterFor(const Batch& batch);
 
 private:
     Shader& shaderFor(const Surface& surface, const Material& material);
+    static Texture::Filter filterFor(const Batch& batch);
     static void applyClipping(const Surface& surface);
 
     Ref<Shader> m_plain;
