@@ -143,6 +143,30 @@ TEST_F(DrawingNodesTest, AFaultyShaderIsReportedOnceAndDrawsNothing)
     EXPECT_EQ(ink(), Rect{});
 }
 
+TEST_F(DrawingNodesTest, AShaderDrawsWithItsLatestUniformsAlsoOnANewContext)
+{
+    struct Tinted : Sprite {
+        Ref<Shader> shader = make<Shader>("uniform vec3 u_tint; void main() { gl_FragColor = vec4(u_tint, 1.0); }");
+        Material material() override { return {.texture = getTexture(), .shader = shader}; }
+    };
+    writePicture("dot.png", 10, 10);
+    Tinted* sprite = add(autoreleased<Tinted>(), {50, 50});
+    sprite->initWithFile("dot.png");
+    const auto drawnWith = [&](std::initializer_list<float> tint) {
+        sprite->shader->setUniform("u_tint", tint);
+        director().draw();
+        return pixelAt({50, 50});
+    };
+    EXPECT_THAT(drawnWith({1, 0, 0}), IsColor(colors::kRed, 2));
+    EXPECT_THAT(drawnWith({0, 1, 0}), IsColor(colors::kGreen, 2));
+    director().draw();
+    EXPECT_THAT(pixelAt({50, 50}), IsColor(colors::kGreen, 2));
+    EXPECT_THAT(drawnWith({1, 0, 0}), IsColor(colors::kRed, 2));
+    loseContext();
+    director().draw();
+    EXPECT_THAT(pixelAt({50, 50}), IsColor(colors::kRed, 2));
+}
+
 class MenuTest : public HeadlessTest {
 protected:
     struct Backdrop : Layer {

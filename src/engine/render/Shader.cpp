@@ -6,6 +6,9 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -62,8 +65,13 @@ Shader::~Shader() = default;
 
 void Shader::setUniform(const std::string& name, std::initializer_list<float> value)
 {
-    if (value.size() >= 1 && value.size() <= 4)
-        m_uniforms[name] = value;
+    if (value.size() < 1 || value.size() > 4)
+        return;
+    Uniform& uniform = m_uniforms[name];
+    if (std::ranges::equal(uniform.value, value))
+        return;
+    uniform.value = value;
+    uniform.sent = false;
 }
 
 void Shader::setMask(Texture* mask)
@@ -85,14 +93,22 @@ bool Shader::use()
 
     glUseProgram(m_program.name());
     const std::array setters{glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
-    for (const auto& [name, value] : m_uniforms)
-        setters[value.size() - 1](glGetUniformLocation(m_program.name(), name.c_str()), 1, value.data());
+    // A program keeps its uniforms, so only changed ones go to GL.
+    for (auto& [name, uniform] : m_uniforms) {
+        if (std::exchange(uniform.sent, true))
+            continue;
+        if (uniform.location < 0)
+            uniform.location = glGetUniformLocation(m_program.name(), name.c_str());
+        setters[uniform.value.size() - 1](uniform.location, 1, uniform.value.data());
+    }
     return true;
 }
 
 void Shader::link()
 {
     m_program.generate();
+    for (auto& [name, uniform] : m_uniforms)
+        uniform = {.value = std::move(uniform.value)};
     const GLuint program = m_program.name();
     attach(program, GL_VERTEX_SHADER, kVertexSource);
     attach(program, GL_FRAGMENT_SHADER, kFragmentPrelude + m_source);

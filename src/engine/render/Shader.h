@@ -34,7 +34,13 @@ private:
     void link();
 
     std::string m_source;
-    std::map<std::string, std::vector<float>> m_uniforms;
+    struct Uniform {
+        std::vector<float> value;
+        int location = -1;
+        bool sent = false; ///< Whether the program holds `value`.
+    };
+
+    std::map<std::string, Uniform, std::less<>> m_uniforms;
     Ref<Texture> m_mask;
     GlObject m_program{GlObject::Kind::Program};
     bool m_linked = false;
