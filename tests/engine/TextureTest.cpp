@@ -49,6 +49,39 @@ TEST_F(TextureTest, ABadPictureGivesOneErrorAndNothing)
     EXPECT_EQ(cache().size(), 0u);
 }
 
+TEST_F(TextureTest, PrefetchedPicturesAreCachedOnceAndBadOnesLeftToTheirOwnLoad)
+{
+    Image half(40, 20, {0, 0, 0, 0});
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x)
+            half.at(x, y) = {200, 100, 0, 128};
+    writePicture("half.png", half);
+    for (int i = 0; i < 9; ++i)
+        writePicture("p" + std::to_string(i) + ".png", 8 + i, 8, {10, 20, static_cast<std::uint8_t>(30 * i), 255});
+    writeAsset("text.png", "not a picture");
+    std::vector<std::string> paths = {"half.png", "text.png", "missing.png", "half.png"};
+    for (int i = 0; i < 9; ++i)
+        paths.push_back("p" + std::to_string(i) + ".png");
+
+    cache().prefetch(paths);
+    EXPECT_EQ(cache().size(), 10u);
+    const Texture* prefetched = cache().find("half.png");
+    ASSERT_NE(prefetched, nullptr);
+    EXPECT_EQ(Sprite::create("half.png")->getTexture(), prefetched);
+    EXPECT_EQ(prefetched->coverage().bounds, Coverage::of(*Image::load("half.png")).bounds);
+    EXPECT_LT(prefetched->coverage().bounds.width, 40.f);
+    for (int i = 0; i < 9; ++i) {
+        const Texture* texture = cache().find("p" + std::to_string(i) + ".png");
+        ASSERT_NE(texture, nullptr) << i;
+        EXPECT_EQ(texture->width(), 8 + i);
+    }
+
+    for (const char* file : {"text.png", "missing.png"}) {
+        expectError(file);
+        EXPECT_EQ(Sprite::create(file), nullptr);
+    }
+}
+
 TEST_F(TextureTest, AFileHasOneTextureWhichThePurgeSparesWhileItIsInUse)
 {
     writePicture("used.png", 4, 4);

@@ -20,6 +20,8 @@ public:
 
     /// Decodes a PNG or JPEG file and premultiplies it. A missing or malformed file logs one error and gives nothing.
     static std::optional<Image> load(std::string_view path);
+    /// As `load`, but silent: nothing for a file that is missing, unreadable or malformed.
+    static std::optional<Image> tryLoad(std::string_view path);
 
     /// Writes the pixels as they are: as JPEG when the path ends in ".jpg" or ".jpeg", else as PNG. A failure logs an
     /// error.

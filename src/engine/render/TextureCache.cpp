@@ -6,13 +6,17 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <future>
+#include <set>
+#include <thread>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kLoadsInAStep = 4;
+constexpr unsigned kMostPrefetchThreads = 4;
 
 // A file has one key however it is named.
 std::string keyOf(std::string_view path)
@@ -26,6 +30,28 @@ std::optional<Image> decodeOnWorker(const std::string& path)
     std::optional<Image> image = Image::load(path);
     SDL_TLSCleanup();
     return image;
+}
+
+// Each worker takes the next file not yet taken; each result has one writer, read only after all have finished.
+std::vector<std::optional<Image>> decodeAll(const std::vector<std::string>& paths)
+{
+    std::vector<std::optional<Image>> images(paths.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++)
+            images[i] = Image::tryLoad(paths[i]);
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostPrefetchThreads);
+    std::vector<std::future<void>> workers;
+    for (std::size_t i = 1; i < std::min<std::size_t>(threads, paths.size()); ++i)
+        workers.push_back(std::async(std::launch::async, [&] {
+            work();
+            SDL_TLSCleanup();
+        }));
+    work();
+    for (std::future<void>& worker : workers)
+        worker.get();
+    return images;
 }
 
 } // namespace
@@ -89,6 +115,19 @@ Texture* TextureCache::load(std::string_view path)
 {
     Texture* cached = find(path);
     return cached ? cached : adopt(path, Image::load(path));
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& paths)
+{
+    std::vector<std::string> missing;
+    std::set<std::string> keys;
+    for (const std::string& path : paths) {
+        if (!find(path) && keys.insert(keyOf(path)).second)
+            missing.push_back(path);
+    }
+    std::vector<std::optional<Image>> images = decodeAll(missing);
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        adopt(missing[i], std::move(images[i]));
 }
 
 void TextureCache::loadAsync(std::string_view path, Callback done)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ public:
     /// failure: at once when the texture is cached and no request waits, else in a later step. It must keep alive
     /// whatever it uses.
     void loadAsync(std::string_view path, Callback done);
+
+    /// Decodes on several threads, and caches, those of the files that are not cached yet, so that later loads of them
+    /// find them at once. Says nothing of a missing or malformed file: its own load reports it.
+    void prefetch(const std::vector<std::string>& paths);
 
     /// Caches a premultiplied picture under `key`, in place of any other.
     Texture* add(std::string_view key, Image image);
