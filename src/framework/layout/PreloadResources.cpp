@@ -1,6 +1,7 @@
 #include "framework/layout/PreloadResources.h"
 
 #include "engine/skeleton/Atlas.h"
+#include "engine/storage/Files.h"
 #include "framework/layout/LayoutFormat.h"
 #include "utils/ZQTexts.h"
 
@@ -8,18 +9,22 @@ using namespace engine;
 
 void PreloadResources::addLayout(const std::string& path)
 {
-    const auto layout = readLayoutFile(path);
-    if (!layout)
-        return;
-    const std::vector<LayoutSheet> sheets = getLayoutSheets(layout->root(), path);
+    if (const auto layout = readLayoutFile(path))
+        addLayout(layout->root(), path);
+}
+
+void PreloadResources::addLayout(Json layout, const std::string& path)
+{
+    const std::vector<LayoutSheet> sheets = getLayoutSheets(layout, path);
     for (const LayoutSheet& sheet : sheets)
         addImage(sheet.image);
-    addNode(layout->root()["widgetTree"], !sheets.empty());
+    addNode(layout["widgetTree"], !sheets.empty());
 }
 
 void PreloadResources::addSkeleton(const std::string& skeletonJson, const std::string& atlasPath)
 {
-    const Ref<Atlas> atlas = Atlas::fromFile(atlasPath);
+    // A missing atlas is reported by the skeleton's own load, once.
+    const Ref<Atlas> atlas = files::exists(atlasPath) ? Atlas::fromFile(atlasPath) : nullptr;
     if (!atlas)
         return;
     for (const AtlasPage& page : atlas->pages())

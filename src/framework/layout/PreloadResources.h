@@ -8,8 +8,10 @@
 /// The files that layouts and skeletons need, found without loading any picture. Usable on any thread.
 class PreloadResources {
 public:
-    /// A missing or malformed file logs an error and adds nothing.
+    /// A missing or malformed file adds nothing; all but a missing atlas log an error.
     void addLayout(const std::string& path);
+    /// The same for a layout already read from `path`.
+    void addLayout(engine::Json layout, const std::string& path);
     void addSkeleton(const std::string& skeletonJson, const std::string& atlasPath);
 
     std::set<std::string> images;                 ///< Relative paths only.

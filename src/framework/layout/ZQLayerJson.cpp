@@ -1,10 +1,12 @@
 #include "framework/layout/ZQLayerJson.h"
 
 #include "engine/memory/Shared.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Label.h"
 #include "engine/system/Log.h"
 #include "framework/layout/LayoutReader.h"
+#include "framework/layout/PreloadResources.h"
 #include "framework/lists/ZQScrollLayer.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "framework/skeleton/ZQSkeletonDataCache.h"
@@ -32,6 +34,11 @@ bool ZQLayerJson::initFromJsonFile(const std::string& path)
     m_jsonFileName = path;
     removeAllChildren();
     m_subNodes.clear();
+
+    // Decoding the pictures is most of the time a layout takes to build, and they decode well side by side.
+    PreloadResources resources;
+    resources.addLayout(file->root(), path);
+    shared<TextureCache>().prefetch({resources.images.begin(), resources.images.end()});
 
     for (const LayoutSheet& sheet : getLayoutSheets(file->root(), path)) {
         shared<SpriteFrameCache>().addFrames(sheet.list, sheet.image);

@@ -191,6 +191,12 @@ TEST_F(LayoutTest, ABadFileGivesNullAndABadNodeIsLeftOut)
                                R"(, {"classname": "Button"}, 5, )" + widget("Panel", "sound"));
     EXPECT_EQ(layout->getSubNodeCount(), 1);
 
+    std::string lostAtlas = kPuppetOptions;
+    lostAtlas.replace(lostAtlas.find("toy/puppet.atlas"), 16, "toy/nowhere.atlas");
+    expectError("toy/nowhere.atlas");
+    allowErrors("is left out");
+    load(widget("VDSpineView", "lost", lostAtlas));
+
     writeAsset("cut.json", R"({"widgetTree": {)");
     expectError("cut.json: malformed layout");
     EXPECT_FALSE(layout->initFromJsonFile("cut.json"));
