@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 namespace engine {
@@ -100,15 +99,8 @@ std::optional<Image> Image::load(std::string_view path)
 
 std::optional<Image> Image::tryLoad(std::string_view path)
 {
-    const std::string place = files::fullPath(path);
-    std::error_code error;
-    const auto size = place.empty() ? 0 : std::filesystem::file_size(place, error);
-    if (place.empty() || error)
-        return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(place, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        return std::nullopt;
-    return toImage(decode(bytes));
+    const std::optional<std::string> bytes = files::readQuietly(path);
+    return bytes ? toImage(decode(*bytes)) : std::nullopt;
 }
 
 bool Image::save(const std::string& path, bool withAlpha) const

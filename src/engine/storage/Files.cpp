@@ -34,6 +34,16 @@ std::vector<fs::path> candidates(std::string_view path)
     return places;
 }
 
+std::optional<std::string> bytesAt(const std::string& place)
+{
+    std::error_code error;
+    const auto size = fs::file_size(place, error);
+    std::string bytes(error ? 0 : size, '\0');
+    if (error || !std::ifstream(place, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 void addAssetFolder(std::string_view folder)
@@ -64,14 +74,16 @@ std::optional<std::string> read(std::string_view path)
         log::error("{}: no such file", path);
         return std::nullopt;
     }
-    std::error_code error;
-    const auto size = fs::file_size(place, error);
-    std::string bytes(error ? 0 : size, '\0');
-    if (error || !std::ifstream(place, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+    std::optional<std::string> bytes = bytesAt(place);
+    if (!bytes)
         log::error("{}: cannot be read", path);
-        return std::nullopt;
-    }
     return bytes;
+}
+
+std::optional<std::string> readQuietly(std::string_view path)
+{
+    const std::string place = fullPath(path);
+    return place.empty() ? std::nullopt : bytesAt(place);
 }
 
 std::vector<std::string> list(std::string_view folder)

@@ -18,6 +18,8 @@ bool exists(std::string_view path);
 
 /// The whole file, byte for byte. Logs an error and gives nothing when it is missing or unreadable.
 std::optional<std::string> read(std::string_view path);
+/// As `read`, without a log line.
+std::optional<std::string> readQuietly(std::string_view path);
 
 /// The sorted names of the files directly inside a folder; for an asset folder, from all the searched folders.
 std::vector<std::string> list(std::string_view folder);
