@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Log.h"
+#include "framework/layout/PreloadResources.h"
 #include "services/Common.h"
 #include "services/ui/VDPopupMenu.h"
 #include "services/ui/VDSnapshotLayer.h"
@@ -52,6 +53,16 @@ bool PBase::init()
     if (!isHub())
         checkAdsVisible();
     return true;
+}
+
+void PBase::prefetchPictures(const std::string& layout, std::initializer_list<std::string_view> skeletons)
+{
+    PreloadResources pictures;
+    pictures.addLayout(layout);
+    for (const std::string_view stem : skeletons)
+        pictures.addSkeleton(std::string(stem) + ".json", std::string(stem) + ".atlas");
+    pictures.images.insert(VDSnapshotLayer::kFramePicture);
+    shared<TextureCache>().prefetch({pictures.images.begin(), pictures.images.end()});
 }
 
 bool PBase::initSceneWithJson(const std::string& file)

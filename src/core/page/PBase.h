@@ -54,6 +54,10 @@ public:
     bool init() override;
     /// False when the layout cannot be loaded: the game's `init` then fails too.
     bool initSceneWithJson(const std::string& file);
+    /// Decodes side by side, before `init`, the pictures a game is about to build from: its layout's, those of the
+    /// skeletons its code makes (each named by the path of its files without ".json" or ".atlas"), and the snapshot
+    /// frame's. Otherwise what the code loads is decoded one picture after another.
+    static void prefetchPictures(const std::string& layout, std::initializer_list<std::string_view> skeletons = {});
     ZQLayerJson* getLayout() const { return m_jsonLayer; }
     virtual int getPageNumber() const { return m_pageNumber; }
     virtual void setPageNumber(int number) { m_pageNumber = number; }

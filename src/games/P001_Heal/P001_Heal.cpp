@@ -15,10 +15,11 @@ constexpr float kSwipeToOpen = 80;
 constexpr float kTrayOutOfSight = -200;
 constexpr int kMillisecondsBetweenOuches = 500;
 
+constexpr std::string_view kFace = "game/skeleton/lionface/lionface";
+
 ZQSkeletonAnimation* createLionSkeleton()
 {
-    return ZQSkeletonAnimation::createWithFile("game/skeleton/lionface/lionface.json",
-                                               "game/skeleton/lionface/lionface.atlas");
+    return ZQSkeletonAnimation::createWithFile(std::string(kFace) + ".json", std::string(kFace) + ".atlas");
 }
 
 void addAtCentre(Node& host, Node* child)
@@ -32,6 +33,7 @@ void addAtCentre(Node& host, Node* child)
 bool P001_Heal::init()
 {
     setPageNumber(kPage);
+    prefetchPictures(kLayout, {kFace, "game/skeleton/toothbrushb/toothbrushb"});
     if (!PBase::init() || !initScene())
         return false;
     initRecords();

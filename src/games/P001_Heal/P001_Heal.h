@@ -20,6 +20,7 @@ class LayoutParts;
 class P001_Heal : public PBase {
 public:
     static constexpr int kPage = 1001;
+    static constexpr const char* kLayout = "game/json/P001_HealLion.json";
 
     bool init() override;
 
@@ -50,7 +51,7 @@ private:
 
     // The page and the lion (P001_Heal.cpp).
 
-    bool initScene() { return initSceneWithJson("game/json/P001_HealLion.json"); }
+    bool initScene() { return initSceneWithJson(kLayout); }
     void initRecords();
     bool initAniAndLion();
     void addSwipeGlove();

@@ -37,6 +37,8 @@ void addHiddenTo(Node& tool, Node* skeleton)
 bool P006_Heal::init()
 {
     setPageNumber(kPage);
+    prefetchPictures(kLayout, {"game/skeleton/elephant/elephant_z", "game/skeleton/shaver/shaver",
+                               "game/skeleton/mouseclip/mouseclip", "game/skeleton/ant/ant"});
     if (!PBase::init() || !initScene())
         return false;
     initCureRecords();
@@ -61,7 +63,7 @@ bool P006_Heal::init()
 
 bool P006_Heal::initScene()
 {
-    if (!initSceneWithJson("game/json/P006_HealElephant.json"))
+    if (!initSceneWithJson(kLayout))
         return false;
     for (Node* child : m_jsonLayer->getChildren())
         child->setVisible(false);

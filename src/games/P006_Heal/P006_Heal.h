@@ -21,6 +21,7 @@ using LMedicalRecord = MedicalRecord;
 class P006_Heal : public PBase {
 public:
     static constexpr int kPage = 1006;
+    static constexpr const char* kLayout = "game/json/P006_HealElephant.json";
 
     bool init() override;
     bool onTouchBegan(const engine::Touch& touch) override;

@@ -21,6 +21,7 @@ constexpr float kEyeRadius = 5;
 bool P008_Heal::init()
 {
     setPageNumber(kPage);
+    prefetchPictures(kLayout, {"game/skeleton/panda/panda"});
     if (!TPBase::init() || !initScene())
         return false;
     initRecords();

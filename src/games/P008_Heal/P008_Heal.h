@@ -17,6 +17,7 @@ class LayoutParts;
 class P008_Heal : public TPBase {
 public:
     static constexpr int kPage = 1008;
+    static constexpr const char* kLayout = "game/json/P008_HealPanda.json";
 
     bool init() override;
 
@@ -54,7 +55,7 @@ private:
 
     // The scene and the end (P008_Heal.cpp).
 
-    bool initScene() { return initSceneJson("game/json/P008_HealPanda.json"); }
+    bool initScene() { return initSceneJson(kLayout); }
     void initRecords();
     bool initPanda();
     void tipStart() override { beginGuideListening(); }

@@ -21,6 +21,7 @@ constexpr int kWireEnds = 6;
 bool P013_FixCar::init()
 {
     setPageNumber(kPage);
+    prefetchPictures(kLayout, {"game/skeleton/elephant/elephant"});
     if (!PBase::init() || !initScene())
         return false;
     initCureRecords();
@@ -33,7 +34,7 @@ bool P013_FixCar::init()
 
 bool P013_FixCar::initScene()
 {
-    if (!initSceneWithJson("game/json/P013_FixCar.json"))
+    if (!initSceneWithJson(kLayout))
         return false;
     for (Node* child : m_jsonLayer->getChildren())
         child->setVisible(true);

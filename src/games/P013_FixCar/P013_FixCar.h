@@ -15,6 +15,7 @@ class LayoutParts;
 class P013_FixCar : public PBase {
 public:
     static constexpr int kPage = 1013;
+    static constexpr const char* kLayout = "game/json/P013_FixCar.json";
 
     static constexpr const char* kCarLine = "s_CarLine";
     static constexpr const char* kCarBroken = "CarBroken";

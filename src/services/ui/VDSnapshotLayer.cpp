@@ -18,7 +18,7 @@ bool VDSnapshotLayer::init()
     setVisible(false);
     setEnabled(false, true);
 
-    m_frame = ZQSprite::createOrBlank("snapshotBg.png");
+    m_frame = ZQSprite::createOrBlank(kFramePicture);
     m_picture = Sprite::create();
     addChild(m_frame);
     addChild(m_picture);

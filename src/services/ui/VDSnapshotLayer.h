@@ -10,6 +10,7 @@ public:
     using ClickHandler = std::function<void(engine::Node* button)>;
 
     static constexpr int kCloseTag = 3104;
+    static constexpr const char* kFramePicture = "snapshotBg.png";
 
     struct Button {
         std::string_view image;
