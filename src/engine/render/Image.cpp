@@ -16,14 +16,9 @@ constexpr int kJpegQuality = 90;
 constexpr int kBytesPerPixel = sizeof(Color4);
 constexpr std::size_t kRoomForHeaders = 4096;
 
-void startCodecs()
-{
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
-
 SdlSurface decode(const std::string& bytes)
 {
-    startCodecs();
+    Image::prepareDecoders();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source)
         return nullptr;
@@ -35,7 +30,7 @@ SdlSurface decode(const std::string& bytes)
 // Into memory, because the encoders do not report a failed write. Empty on failure.
 std::string encode(Image image, bool asJpeg, bool withAlpha)
 {
-    startCodecs();
+    Image::prepareDecoders();
     SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels().data(), image.width(), image.height(), 32,
                                                           image.width() * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
     if (surface && (asJpeg || !withAlpha))
@@ -85,6 +80,14 @@ Image::Image(int width, int height, Color4 fill)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * m_height, fill)
 {}
+
+void Image::prepareDecoders()
+{
+    // SDL finds out what the processor can do on first use, setting a bit at a time without a lock, and picks its
+    // sound and pixel converters by it for good. Two threads doing that at once can lose a bit, and then the process
+    // has no sound converters at all.
+    [[maybe_unused]] static const bool prepared = (SDL_HasSSE2(), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+}
 
 std::optional<Image> Image::load(std::string_view path)
 {

@@ -22,6 +22,8 @@ public:
     static std::optional<Image> load(std::string_view path);
     /// As `load`, but silent: nothing for a file that is missing, unreadable or malformed.
     static std::optional<Image> tryLoad(std::string_view path);
+    /// Readies the codecs and SDL's own first-use setup. Call it before decoding on several threads at once.
+    static void prepareDecoders();
 
     /// Writes the pixels as they are: as JPEG when the path ends in ".jpg" or ".jpeg", else as PNG. A failure logs an
     /// error.

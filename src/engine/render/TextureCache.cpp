@@ -35,6 +35,7 @@ std::optional<Image> decodeOnWorker(const std::string& path)
 // Each worker takes the next file not yet taken; each result has one writer, read only after all have finished.
 std::vector<std::optional<Image>> decodeAll(const std::vector<std::string>& paths)
 {
+    Image::prepareDecoders();
     std::vector<std::optional<Image>> images(paths.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
@@ -80,6 +81,7 @@ private:
 
     void startDecoding()
     {
+        Image::prepareDecoders();
         for (std::size_t i = 0; i < std::min(m_requests.size(), kLoadsInAStep); ++i) {
             Request& request = m_requests[i];
             if (!request.image.valid() && !m_cache.find(request.path))
