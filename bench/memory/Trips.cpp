@@ -108,6 +108,15 @@ protected:
             pressBackKey();
         HubDriver::waitUntilHome();
         run(1);
+        forgetHistory();
+    }
+
+    /// The host writes down every request the game makes, and the log keeps every line, which tests read back; here
+    /// nothing reads them, and kept through hundreds of trips they would be counted as the game's own heap.
+    void forgetHistory()
+    {
+        host.requests.clear();
+        forgetLogLines();
     }
 
     HubDriver hub{finger};

@@ -76,6 +76,7 @@ public:
     void expectError(std::string_view text, int times = 1) { m_log.expectError(text, times); }
     void allowErrors(std::string_view text) { m_log.allowErrors(text); }
     int countLogLines(std::string_view text) const { return m_log.count(text); }
+    void forgetLogLines() { m_log.forgetLines(); }
 
     // The machine.
 

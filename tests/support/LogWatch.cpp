@@ -42,6 +42,12 @@ int LogWatch::count(std::string_view text) const
         std::ranges::count_if(m_lines, [text](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
+void LogWatch::forgetLines()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_lines = {};
+}
+
 void LogWatch::onError(std::string_view text)
 {
     const auto matches = [text](const std::string& part) { return text.find(part) != text.npos; };

@@ -20,6 +20,9 @@ public:
     /// How many lines so far, debug lines included, contain `text`.
     int count(std::string_view text) const;
 
+    /// Forgets the lines counted so far, so that a long run does not keep every line it ever logged.
+    void forgetLines();
+
 private:
     void onError(std::string_view text);
 
