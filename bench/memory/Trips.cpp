@@ -2,7 +2,6 @@
 // holds in memory after every trip, and the most it held on each screen. VANDRELO_TRIPS sets the number of rounds.
 
 #include "Status.h"
-#include "core/router/SceneTable.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -133,11 +132,7 @@ TEST_F(Trips, HubAndEveryGame)
     run(2.1f);
     report("title");
 
-    std::vector<int> pages;
-    for (const auto& [page, build] : SceneTable::shared().games) {
-        pages.push_back(page);
-        HubDriver::unlockSite(page);
-    }
+    const std::vector<int> pages = HubDriver::unlockEveryGame();
     HubDriver::enter();
     run(2);
     report("hub");

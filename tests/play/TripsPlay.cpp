@@ -1,5 +1,4 @@
 #include "core/router/Middle.h"
-#include "core/router/SceneTable.h"
 #include "engine/render/TextureCache.h"
 #include "play/runner/Play.h"
 
@@ -38,11 +37,7 @@ TEST_F(Play, TripsLeaveNothingBehind)
 {
     constexpr int kRounds = 3;
     launchPastSplash();
-    std::vector<int> pages;
-    for (const auto& [page, build] : SceneTable::shared().games) {
-        pages.push_back(page);
-        hub.unlockSite(page);
-    }
+    const std::vector<int> pages = hub.unlockEveryGame();
     ASSERT_FALSE(pages.empty());
     hub.enter();
 

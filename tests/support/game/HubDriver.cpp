@@ -1,6 +1,7 @@
 #include "support/game/HubDriver.h"
 
 #include "core/router/Middle.h"
+#include "core/router/SceneTable.h"
 #include "core/world/Progress.h"
 #include "hub/dialogs/GameAchievement.h"
 #include "hub/title/Welcome.h"
@@ -70,6 +71,16 @@ void HubDriver::unlockSite(int entityId)
 {
     progress::kSiteMedalsPaid.set(entityId - entity::kFirstSite, 3);
     progress::kSitesUnlocked.set(entityId - entity::kFirstSite, 1);
+}
+
+std::vector<int> HubDriver::unlockEveryGame()
+{
+    std::vector<int> pages;
+    for (const auto& [page, build] : SceneTable::shared().games) {
+        pages.push_back(page);
+        unlockSite(page);
+    }
+    return pages;
 }
 
 void HubDriver::driveBy(float distance)

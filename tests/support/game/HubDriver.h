@@ -4,6 +4,8 @@
 #include "hub/entities/Avatar.h"
 #include "support/game/GameTest.h"
 
+#include <vector>
+
 /// Gets about in the hub as a child does, with the finger. What does not come about throws, which fails the test.
 class HubDriver {
 public:
@@ -17,6 +19,8 @@ public:
     static void closeAchievements();
     /// Marks a site as paid for in the saved progress. Any other id changes nothing.
     static void unlockSite(int entityId);
+    /// Unlocks the site of every game in the scene table, and gives their pages in its order.
+    static std::vector<int> unlockEveryGame();
 
     /// Drives that far to the right along the road; to the left when negative.
     void driveBy(float distance);
