@@ -91,8 +91,9 @@ public:
     void restoreToolStatus(engine::Node* tool, float seconds, bool stopFirst);
     /// The one way home of a tool: back to its saved place, rotation and scale in `seconds`, shown. The arrival runs on
     /// the page, so that stopping the tool's actions cannot cancel it: the tool lands at home in its saved z order, and
-    /// then `arrived` runs. A later flight of the same tool takes the place of this one's arrival. A node that is no
-    /// framework node logs an error and stays.
+    /// then `arrived` runs. A later flight of the same tool takes the place of this one's arrival, and a child who
+    /// takes the tool again on its way ends the flight where it is. A node that is no framework node logs an error and
+    /// stays.
     void flyToolHome(engine::Node* tool, float seconds, bool stopFirst, std::function<void()> arrived = nullptr);
     bool isFlyingHome(const engine::Node* tool) const { return m_flightsHome.contains(tool); }
     /// Into the layout when there is no parent.

@@ -3,6 +3,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/system/Log.h"
 #include "services/Common.h"
+#include "utils/ZQUtils.h"
 
 using namespace engine;
 
@@ -37,11 +38,15 @@ void PBase::flyToolHome(Node* tool, float seconds, bool stopFirst, std::function
     base->restoreSavedScale(seconds);
     tool->runAction(show());
     const int flight = m_flightsHome[tool] = ++m_flightsStarted;
-    runAction(after(seconds, [this, flight, held = Ref<Node>(tool), arrived = std::move(arrived)] {
+    const std::int64_t started = ZQUtils::millisecond();
+    runAction(after(seconds, [this, flight, started, held = Ref<Node>(tool), arrived = std::move(arrived)] {
         const auto found = m_flightsHome.find(held.get());
         if (found == m_flightsHome.end() || found->second != flight)
             return;
         m_flightsHome.erase(found);
+        // A child who has taken the tool again on its way has ended the flight.
+        if (convertToZQBase(held.get())->touchBeganTime > started)
+            return;
         // Whatever stopped the tool's actions on the way, it lands at home.
         ZQBase* landed = convertToZQBase(held.get());
         landed->restoreSavedPosition();
