@@ -17,7 +17,6 @@ using Pieces = GameTest;
 
 TEST_F(Pieces, ARiderFindsItsBoneOnceAndFollowsIt)
 {
-    launch();
     puppet::write(*this);
     auto* animal = add(ZQSkeletonAnimation::createWithFile(puppet::kJsonPath, puppet::kAtlasPath), {300, 200});
     Node* plaster = add(Node::create());
@@ -35,7 +34,6 @@ TEST_F(Pieces, ARiderFindsItsBoneOnceAndFollowsIt)
 
 TEST_F(Pieces, DrawsAHiddenNodeIntoARenderTexture)
 {
-    launch();
     writePicture("toy/red.png", 10, 10, colors::kRed);
     Ref<RenderTexture> texture = RenderTexture::create(10, 10);
     Ref<ZQSprite> mark = ZQSprite::create("toy/red.png");
@@ -48,7 +46,6 @@ TEST_F(Pieces, DrawsAHiddenNodeIntoARenderTexture)
 
 TEST_F(Pieces, AFillingBarSaysOnceThatItIsFull)
 {
-    launch();
     writePicture("toy/bar.png", 40, 10, colors::kBlue);
     FillingBar bar;
     ASSERT_TRUE(bar.build(scene(), "toy/bar.png", 100, {.position = {100, 100}, .degrees = -90}));
@@ -62,7 +59,6 @@ TEST_F(Pieces, AFillingBarSaysOnceThatItIsFull)
 
 TEST_F(Pieces, TheElephantShowersWhileHeldAndStopsWhenLetGo)
 {
-    launch();
     Common::sound.preload("P010");
     ElephantShower shower;
     ASSERT_TRUE(shower.build(scene(), {.position = {400, 300}}));
