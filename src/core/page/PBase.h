@@ -96,6 +96,7 @@ public:
     /// stays.
     void flyToolHome(engine::Node* tool, float seconds, bool stopFirst, std::function<void()> arrived = nullptr);
     bool isFlyingHome(const engine::Node* tool) const { return m_flightsHome.contains(tool); }
+    bool isAnyToolFlyingHome() const { return !m_flightsHome.empty(); }
     /// Into the layout when there is no parent.
     void addParticleEffect(std::string_view file, engine::Vec2 point, engine::Node* parent = nullptr);
 

@@ -152,5 +152,5 @@ void Toolbox::showTick(const Tool& tool, float wait) const
 void Toolbox::setToolsEnabled(bool enabled)
 {
     for (const auto& tool : m_tools)
-        lock(*tool, !enabled || tool->isDone());
+        tool->sprite().setEnabled(enabled && !tool->isDone(), true);
 }

@@ -135,7 +135,7 @@ public:
     /// Shows the tick now, or after `wait` seconds on the page.
     void showTick(const Tool& tool, float wait = 0) const;
 
-    /// Unlocks every tool whose step is unfinished, or locks them all.
+    /// Takes every tool out of play, or puts back those whose steps are unfinished. Their locks stay as they are.
     void setToolsEnabled(bool enabled);
 
 private:

@@ -83,7 +83,11 @@ bool Player::press(Node& node)
 {
     const Vec2 point = node.convertToWorldSpace(node.getContentSize().at(kOffCentre));
     const ZQBase* touchable = ZQBase::convertToZQBase(&node);
-    if (!isShown(node) || !visibleRect().contains(point) || (touchable && !touchable->isEnabled()))
+    const bool isLocked = touchable && !touchable->moveAble && !touchable->clickAble;
+    if (!isShown(node) || !visibleRect().contains(point) || (touchable && !touchable->isEnabled()) || isLocked)
+        return false;
+    // A child waits for a tool to be back in the tray before taking the next thing.
+    if (m_page->isAnyToolFlyingHome())
         return false;
     press(point);
     return true;
