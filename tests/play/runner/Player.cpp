@@ -83,11 +83,10 @@ bool Player::press(Node& node)
 {
     const Vec2 point = node.convertToWorldSpace(node.getContentSize().at(kOffCentre));
     const ZQBase* touchable = ZQBase::convertToZQBase(&node);
-    const bool isLocked = touchable && !touchable->moveAble && !touchable->clickAble;
-    if (!isShown(node) || !visibleRect().contains(point) || (touchable && !touchable->isEnabled()) || isLocked)
+    if (!isShown(node) || !visibleRect().contains(point) || (touchable && !touchable->isEnabled()))
         return false;
     // A child waits for a tool to be back in the tray before taking the next thing.
-    if (m_page->isAnyToolFlyingHome())
+    if (m_page->isAnyToolFlyingHomeLocked())
         return false;
     press(point);
     return true;
