@@ -204,7 +204,7 @@ TEST_F(Play, PandaCountsAStepWhoseToolIsSentHomeAtOnce)
     run(0.4f);
     ASSERT_EQ(page.getFinishedSteps(), 2);
     player.tap(player.part("strip"));
-    ASSERT_FALSE(page.isEnabled()) << "the strip should be on its way home";
+    ASSERT_TRUE(page.isFlyingHome(&player.part("strip"))) << "the strip should be on its way home";
     run(1);
     EXPECT_EQ(page.getFinishedSteps(), 3);
     EXPECT_TRUE(isTicked(player.part("strip")));

@@ -62,9 +62,9 @@ bool StepBook::finish(std::string_view name, float wait, std::function<void()> t
         own->state = heal_state::Done;
     }
     auto count = [this, then = std::move(then)] {
+        m_page.oneStepFinished();
         if (then)
             then();
-        m_page.oneStepFinished();
     };
     if (wait > 0)
         m_page.runAction(after(wait, std::move(count)));

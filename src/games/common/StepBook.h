@@ -30,9 +30,9 @@ public:
     MedicalRecord* pageRecord(std::string_view name) const;
 
     bool isFinished(std::string_view name) const;
-    /// Marks the step done in both records and counts it on the page after `wait` seconds, or at once for 0: `then`
-    /// runs first (to show a tick, say), and `oneStepFinished` after it. The wait runs on the page, so that nothing a
-    /// tool does can lose the count. A step counts once: false, and nothing done, when it was finished already.
+    /// Marks the step done in both records and counts it on the page after `wait` seconds, or at once for 0, and then
+    /// runs `then` (to show a tick, say). The wait runs on the page, so that nothing a tool does can lose the count. A
+    /// step counts once: false, and nothing done, when it was finished already.
     bool finish(std::string_view name, float wait = 0, std::function<void()> then = nullptr);
 
 private:

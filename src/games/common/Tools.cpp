@@ -55,7 +55,8 @@ void Toolbox::listen(Tool& tool)
     sprite.noClickMoveEffect();
     sprite.setRelativeMove(m_touching.isRelative);
     sprite.swallowTouches = m_touching.swallows;
-    sprite.touchPriority = m_touching.priority;
+    if (m_touching.priority)
+        sprite.touchPriority = *m_touching.priority;
     sprite.moveAble = true;
     sprite.setOnTouchAble([this, &tool](const Touch& touch) {
         if (m_touching.isAnnounced) {
@@ -70,6 +71,10 @@ void Toolbox::listen(Tool& tool)
         return !drag || drag(tool, event);
     });
     sprite.setOnTouchEnded([this, &tool](ZQTouchEvent& event) {
+        const ZQSprite& held = tool.sprite();
+        // A flight home locks a tool too, but a drag that it cut short still ends.
+        if (m_touching.releasesOnlyFromADrag && (tool.m_isLocked || (held.isMaybeClick() && held.clickAble)))
+            return;
         if (const auto& release = handlersOf(tool).release)
             release(tool, event);
     });

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,7 @@ struct ToolFacts {
 struct ToolHandlers {
     std::function<void(Tool&, const engine::Touch&)> pickUp;
     std::function<bool(Tool&, ZQTouchEvent&)> drag;
-    /// Every time the finger leaves a tool that it held, whether the tool moved or not.
+    /// When the finger leaves a tool that it held, whether the tool moved or not (but see `releasesOnlyFromADrag`).
     std::function<void(Tool&, ZQTouchEvent&)> release;
     /// A tool sent home is back in the tray.
     std::function<void(Tool&)> landed;
@@ -93,12 +94,14 @@ public:
 
     /// How the tools take touches; set it before the first is added.
     struct Touching {
-        int priority = 0;
+        std::optional<int> priority; ///< The layout's, unless set.
         bool swallows = false;
         /// Each step of the finger moves the tool by as much, rather than the whole drag from where it began.
         bool isRelative = true;
         /// Each pick-up plays "general:sfx_03" and stops the idle hint.
         bool isAnnounced = true;
+        /// A release counts only when the game has not locked the tool meanwhile, and it was not merely tapped.
+        bool releasesOnlyFromADrag = false;
     };
 
     Toolbox(PBase& page, StepBook& steps) : m_page(page), m_steps(steps) {}
