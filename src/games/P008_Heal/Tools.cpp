@@ -31,7 +31,7 @@ constexpr int kHeldZOrder = 10;
 
 bool P008_Heal::initTools()
 {
-    m_tools.setTouching({.isAnnounced = false, .releasesOnlyFromADrag = true});
+    m_tools.setTouching({.swallows = false, .isAnnounced = false, .releasesOnlyFromADrag = true});
     m_tools.setHandlers({.pickUp = [this](Tool& tool, const Touch& touch) { pickUpTool(tool, touch); },
                          .drag = [this](Tool& tool, ZQTouchEvent&) { return dragTool(tool); },
                          .release = [this](Tool& tool, ZQTouchEvent&) { releaseTool(tool); },

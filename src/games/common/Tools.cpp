@@ -54,7 +54,8 @@ void Toolbox::listen(Tool& tool)
     ZQSprite& sprite = tool.sprite();
     sprite.noClickMoveEffect();
     sprite.setRelativeMove(m_touching.isRelative);
-    sprite.swallowTouches = m_touching.swallows;
+    if (m_touching.swallows)
+        sprite.swallowTouches = *m_touching.swallows;
     if (m_touching.priority)
         sprite.touchPriority = *m_touching.priority;
     sprite.moveAble = true;

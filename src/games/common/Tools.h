@@ -94,8 +94,8 @@ public:
 
     /// How the tools take touches; set it before the first is added.
     struct Touching {
-        std::optional<int> priority; ///< The layout's, unless set.
-        bool swallows = false;
+        std::optional<int> priority;  ///< The layout's, unless set.
+        std::optional<bool> swallows; ///< The layout's, unless set.
         /// Each step of the finger moves the tool by as much, rather than the whole drag from where it began.
         bool isRelative = true;
         /// Each pick-up plays "general:sfx_03" and stops the idle hint.
