@@ -16,10 +16,6 @@ MedicalRecord* StepBook::add(std::string_view name, int count)
 
 MedicalRecord* StepBook::addOwn(std::string_view name, int count)
 {
-    if (!find(m_page.getRecords(), name)) {
-        log::error("the step \"{}\" has no record of the page's", name);
-        return nullptr;
-    }
     return &m_own.emplace_back(MedicalRecord{.name = std::string(name), .count = count});
 }
 

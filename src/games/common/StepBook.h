@@ -21,7 +21,8 @@ public:
 
     /// A step among the page's records, with the units of work it takes.
     MedicalRecord* add(std::string_view name, int count);
-    /// The game's own record of a step that it has added, which `record` gives from then on.
+    /// The game's own record of a step, which `record` gives from then on; or of a count of its own that the page does
+    /// not count.
     MedicalRecord* addOwn(std::string_view name, int count);
 
     /// The game's own record of the step if it has one, else the page's.

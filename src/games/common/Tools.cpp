@@ -157,8 +157,10 @@ void Toolbox::showTick(const Tool& tool, float wait) const
         tick->setVisible(true);
 }
 
-void Toolbox::setToolsEnabled(bool enabled)
+void Toolbox::setToolsEnabled(bool enabled, const Tool* except)
 {
-    for (const auto& tool : m_tools)
-        tool->sprite().setEnabled(enabled && !tool->isDone(), true);
+    for (const auto& tool : m_tools) {
+        if (tool.get() != except)
+            tool->sprite().setEnabled(enabled && !tool->isDone(), true);
+    }
 }

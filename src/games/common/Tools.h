@@ -140,8 +140,9 @@ public:
     /// Shows the tick now, or after `wait` seconds on the page.
     void showTick(const Tool& tool, float wait = 0) const;
 
-    /// Takes every tool out of play, or puts back those whose steps are unfinished. Their locks stay as they are.
-    void setToolsEnabled(bool enabled);
+    /// Takes every tool but `except` out of play, or puts back those whose steps are unfinished. Their locks stay as
+    /// they are.
+    void setToolsEnabled(bool enabled, const Tool* except = nullptr);
 
 private:
     void listen(Tool& tool);
