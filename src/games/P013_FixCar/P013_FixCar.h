@@ -2,6 +2,7 @@
 
 #include "core/page/PBase.h"
 #include "games/common/CloseUp.h"
+#include "games/common/Shower.h"
 #include "games/common/StepBook.h"
 #include "games/common/Targets.h"
 #include "games/common/Tools.h"
@@ -62,8 +63,6 @@ private:
     void tishiUpdate();
     void elephantOnTouch();
     void elephantTouchEnded();
-    void startShower();
-    void stopShower();
     void updateMud();
 
     // Dents and scratches (Bodywork.cpp).
@@ -122,10 +121,7 @@ private:
 
     ZQSprite* m_tip = nullptr;
     ZQSprite* m_mud = nullptr;
-    ZQSkeletonAnimation* m_elephant = nullptr;
-    engine::ParticleSystem* m_shower = nullptr;
-    std::int64_t m_pressMillis = 0;
-    bool m_isElephantHeld = false;
+    ElephantShower m_shower;
     bool m_isMudDone = false;
 
     Tool* m_hammer = nullptr;
