@@ -31,9 +31,6 @@ protected:
     void tipStart() override { beginGuideListening(); }
 
 private:
-    /// The tools' kinds, from the top of the column down.
-    enum class Kind { Lead = 1, Hammer, Lacquer, Pump, OilGun };
-
     static constexpr int kToolPriority = -111;
     static constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
     static constexpr float kHeldScale = 1.33f;
@@ -51,9 +48,7 @@ private:
     // What all tools share (Tools.cpp).
 
     bool initTools();
-    void toolOnTouchAble(Tool& tool, const engine::Touch& touch);
-    bool toolOnMoving(Tool& tool);
-    void toolOnMoveEnded(Tool& tool);
+    static void bringForward(Tool& tool);
     static void playPutDown();
 
     // The wash (Wash.cpp).

@@ -64,10 +64,16 @@ void Toolbox::listen(Tool& tool)
             Common::sound.play("general:sfx_03");
             m_page.stopToolSpriteGuide();
         }
+        if (m_rules.pickUp && !m_rules.pickUp(tool, touch))
+            return;
         if (const auto& pickUp = handlersOf(tool).pickUp)
             pickUp(tool, touch);
     });
     sprite.setOnWillMoveTo([this, &tool](ZQTouchEvent& event) {
+        if (m_rules.drag) {
+            if (const std::optional<bool> follows = m_rules.drag(tool, event))
+                return *follows;
+        }
         const auto& drag = handlersOf(tool).drag;
         return !drag || drag(tool, event);
     });
@@ -75,6 +81,8 @@ void Toolbox::listen(Tool& tool)
         const ZQSprite& held = tool.sprite();
         // A flight home locks a tool too, but a drag that it cut short still ends.
         if (m_touching.releasesOnlyFromADrag && (tool.m_isLocked || (held.isMaybeClick() && held.clickAble)))
+            return;
+        if (m_rules.release && !m_rules.release(tool, event))
             return;
         if (const auto& release = handlersOf(tool).release)
             release(tool, event);

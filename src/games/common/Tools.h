@@ -42,6 +42,16 @@ struct ToolHandlers {
     std::function<void(Tool&)> landed;
 };
 
+/// What every tool of a game does first, before what it does of its own (its `ToolHandlers`). Each may be left out.
+struct ToolRules {
+    /// False: the touch does nothing more.
+    std::function<bool(Tool&, const engine::Touch&)> pickUp;
+    /// An answer ends the drag step there, and says whether the tool follows; without one, the tool's own drag answers.
+    std::function<std::optional<bool>(Tool&, ZQTouchEvent&)> drag;
+    /// False: the release does nothing more.
+    std::function<bool(Tool&, ZQTouchEvent&)> release;
+};
+
 /// A tool of the game: a sprite of its layout with a kind, a step, a home, a tick and a hint target.
 class Tool {
 public:
@@ -88,6 +98,13 @@ private:
 ///                          .drag = [this](Tool& tool, ZQTouchEvent&) { return moveTool(tool); },
 ///                          .release = [this](Tool& tool, ZQTouchEvent&) { m_tools.sendHome(tool); }});
 ///     m_forceps = m_tools.add(parts, "forceps", {.kind = kForceps, .step = steps::kToothForceps});
+///
+/// Or each tool says what it does, after rules that all of them follow:
+///
+///     m_tools.setRules({.pickUp = [this](Tool& tool, const Touch&) { return isMouthOpen(); }});
+///     m_tools.add(parts, "forceps", {.step = steps::kToothForceps},
+///                 {.pickUp = [this](Tool&, const Touch&) { pointAt(m_tooth); },
+///                  .drag = [this](Tool&, ZQTouchEvent&) { return moveForceps(); }});
 class Toolbox {
 public:
     static constexpr float kFlightSeconds = 0.3f;
@@ -111,6 +128,8 @@ public:
     void setTouching(const Touching& touching) { m_touching = touching; }
     /// What every tool does that was added without handlers of its own.
     void setHandlers(ToolHandlers handlers) { m_handlers = std::move(handlers); }
+    /// What every tool does before its handlers.
+    void setRules(ToolRules rules) { m_rules = std::move(rules); }
 
     /// Makes the sprite a tool, movable, at home where it is now, and with the page's idle hint when it has a step.
     /// Null, with one logged error, for a null sprite or a step that the book does not have.
@@ -152,5 +171,6 @@ private:
     StepBook& m_steps;
     Touching m_touching;
     ToolHandlers m_handlers;
+    ToolRules m_rules;
     std::vector<std::unique_ptr<Tool>> m_tools;
 };
