@@ -35,7 +35,6 @@ protected:
     void onAnimationCompleted(engine::Node* skeleton, int track) override;
 
 private:
-    enum class Kind { Aurilave = 1, Rattrap, Dropper, Shaver, Tweezers, Waterpipe };
     enum layerJsonFlag { kLeft, kRight };
 
     static constexpr const char* kNoseInSnivel = "NoseInSnivel";
@@ -89,13 +88,14 @@ private:
     // What all tools share (Tools.cpp).
 
     void initTools(LayoutParts& parts);
-    Tool* initTool(LayoutParts& parts, std::string_view name, Kind kind, std::string_view step, engine::Vec2 hint = {});
+    Tool* initTool(LayoutParts& parts, std::string_view name, std::string_view step, ToolHandlers handlers,
+                   engine::Vec2 hint = {});
     SlidingDish initDish(ZQSprite* dish) const;
     static engine::Vec2 topLeftOf(const Tool& tool);
-    void onBtnTouchAble(Tool& tool, const engine::Touch& touch);
+    /// What every tool does first.
+    bool pickUp(Tool& tool, const engine::Touch& touch);
     bool glidesToFinger(const Tool& tool) const;
-    bool onBtnMoving(Tool& tool, ZQTouchEvent& event);
-    void onBtnTouchEnded(Tool& tool);
+    std::optional<bool> drag(Tool& tool);
     /// Home with "general:sfx_04". One that `mayBeTakenOnItsWay` is so while the rest of the page is in play again.
     void sendHomeAloud(Tool& tool, bool mayBeTakenOnItsWay = false);
     /// Of every tool; the finished ones stay out of play, and locked.

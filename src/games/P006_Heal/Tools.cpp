@@ -20,15 +20,49 @@ constexpr Vec2 kBelowTheBar{0, -150};
 void P006_Heal::initTools(LayoutParts& parts)
 {
     m_tools.setTouching({.priority = kToolPriority, .swallows = true});
-    m_tools.setHandlers({.pickUp = [this](Tool& tool, const Touch& touch) { onBtnTouchAble(tool, touch); },
-                         .drag = [this](Tool& tool, ZQTouchEvent& event) { return onBtnMoving(tool, event); },
-                         .release = [this](Tool& tool, ZQTouchEvent&) { onBtnTouchEnded(tool); }});
-    m_aurilave = initTool(parts, "aurilave", Kind::Aurilave, kNoseInSnivel, {531.61f, 339.06f});
-    m_rattrap = initTool(parts, "rattrap", Kind::Rattrap, kCatchMouse);
-    m_dropper = initTool(parts, "dropper", Kind::Dropper, kReducingTumor, {638.42f, 334.04f});
-    m_shaver = initTool(parts, "shaver", Kind::Shaver, kShaveVibrissa, {668.4f, 454.79f});
-    m_tweezers = initTool(parts, "tweezers", Kind::Tweezers, kRemoveAnt);
-    m_waterpipe = initTool(parts, "waterpipe", Kind::Waterpipe, kWashNose, {746.2f, 428.85f});
+    m_tools.setRules({.pickUp = [this](Tool& tool, const Touch& touch) { return pickUp(tool, touch); },
+                      .drag = [this](Tool& tool, ZQTouchEvent&) { return drag(tool); },
+                      .release =
+                          [](Tool& tool, ZQTouchEvent&) {
+                              tool.sprite().setZOrder(kReleasedZOrder);
+                              stopPointing();
+                              return true;
+                          }});
+    m_aurilave = initTool(parts, "aurilave", kNoseInSnivel,
+                          {.pickUp = [this](Tool&, const Touch&) { pointAtNostril(); },
+                           .drag = [this](Tool&, ZQTouchEvent&) { return moveAurilave(); },
+                           .release = [this](Tool&, ZQTouchEvent&) { releaseAurilave(); }},
+                          {531.61f, 339.06f});
+    m_rattrap = initTool(parts, "rattrap", kCatchMouse,
+                         {.drag = [this](Tool&, ZQTouchEvent&) { return moveRattrap(); },
+                          .release = [this](Tool&, ZQTouchEvent&) { releaseRattrap(); }});
+    m_dropper = initTool(parts, "dropper", kReducingTumor,
+                         {.pickUp =
+                              [this](Tool&, const Touch&) {
+                                  m_hasDropperHit = false;
+                                  pointAt(m_tumours.random());
+                              },
+                          .drag = [this](Tool&, ZQTouchEvent&) { return moveDropper(); },
+                          .release = [this](Tool&, ZQTouchEvent&) { releaseDropper(); }},
+                         {638.42f, 334.04f});
+    m_shaver = initTool(parts, "shaver", kShaveVibrissa,
+                        {.pickUp = [this](Tool&, const Touch&) { startShaver(); },
+                         .drag = [this](Tool&, ZQTouchEvent&) { return moveShaver(); },
+                         .release = [this](Tool&, ZQTouchEvent&) { releaseShaver(); }},
+                        {668.4f, 454.79f});
+    m_tweezers = initTool(parts, "tweezers", kRemoveAnt,
+                          {.pickUp = [this](Tool&, const Touch&) { m_wasAntDropped = false; },
+                           .drag = [this](Tool&, ZQTouchEvent& event) { return moveTweezers(event.touch.location); },
+                           .release = [this](Tool&, ZQTouchEvent&) { releaseTweezers(); }});
+    m_waterpipe = initTool(parts, "waterpipe", kWashNose,
+                           {.pickUp = [this](Tool&, const Touch&) { pointAt(m_washTargets.random()); },
+                            .drag = [this](Tool&, ZQTouchEvent&) { return moveWaterpipe(); },
+                            .release =
+                                [this](Tool& tool, ZQTouchEvent&) {
+                                    if (m_washMode == 0)
+                                        sendHomeAloud(tool);
+                                }},
+                           {746.2f, 428.85f});
     if (!parts.areAllThere())
         return;
     m_rattrap->sprite().touchPriority = kRattrapPriority;
@@ -60,15 +94,15 @@ void P006_Heal::initTools(LayoutParts& parts)
 }
 
 // The idle hint points out only the tools with a hint point.
-Tool* P006_Heal::initTool(LayoutParts& parts, std::string_view name, Kind kind, std::string_view step, Vec2 hint)
+Tool* P006_Heal::initTool(LayoutParts& parts, std::string_view name, std::string_view step, ToolHandlers handlers,
+                          Vec2 hint)
 {
     ZQSprite* sprite = parts.sprite(name);
     Node* tick = parts.node("right_" + std::string(name));
     if (!sprite || !tick)
         return nullptr;
     Tool* tool = parts.made(m_tools.add(
-        sprite,
-        {.kind = static_cast<int>(kind), .step = step, .tick = tick, .isHinted = hint != Vec2{}, .hintPoint = hint}));
+        sprite, {.step = step, .tick = tick, .isHinted = hint != Vec2{}, .hintPoint = hint}, std::move(handlers)));
     if (!tool)
         return nullptr;
     // They rise from below the bar.
@@ -87,7 +121,7 @@ SlidingDish P006_Heal::initDish(ZQSprite* dish) const
     return {dish, dish->getPosition() + Vec2{width, 0}};
 }
 
-void P006_Heal::onBtnTouchAble(Tool& tool, const Touch& touch)
+bool P006_Heal::pickUp(Tool& tool, const Touch& touch)
 {
     ZQSprite& sprite = tool.sprite();
     // Whatever was moving it home would now pull against the finger.
@@ -96,23 +130,7 @@ void P006_Heal::onBtnTouchAble(Tool& tool, const Touch& touch)
         sprite.loadSpriteTextureAddSuffix("_", "1");
     if (glidesToFinger(tool))
         sprite.runAction(moveTo(0.1f, touch.location));
-
-    switch (tool.kind<Kind>()) {
-    case Kind::Aurilave:
-        return pointAtNostril();
-    case Kind::Rattrap:
-        return;
-    case Kind::Dropper:
-        m_hasDropperHit = false;
-        return pointAt(m_tumours.random());
-    case Kind::Shaver:
-        return startShaver();
-    case Kind::Tweezers:
-        m_wasAntDropped = false;
-        return;
-    case Kind::Waterpipe:
-        return pointAt(m_washTargets.random());
-    }
+    return true;
 }
 
 bool P006_Heal::glidesToFinger(const Tool& tool) const
@@ -122,7 +140,7 @@ bool P006_Heal::glidesToFinger(const Tool& tool) const
     return (&tool == m_aurilave || &tool == m_rattrap ? *m_dropper : tool).record().state != heal_state::Done;
 }
 
-bool P006_Heal::onBtnMoving(Tool& tool, ZQTouchEvent& event)
+std::optional<bool> P006_Heal::drag(Tool& tool)
 {
     ZQSprite& sprite = tool.sprite();
     m_toolDraggedLast = &sprite;
@@ -132,50 +150,13 @@ bool P006_Heal::onBtnMoving(Tool& tool, ZQTouchEvent& event)
         keepInWindow(&sprite);
     if (!m_areAilmentsOut)
         return true;
-
     if (suckUpDrip(tool)) {
         if (&tool == m_aurilave)
             stopPointing();
         if (m_drips.empty() && (&tool == m_tweezers || &tool == m_waterpipe))
             return true;
     }
-
-    switch (tool.kind<Kind>()) {
-    case Kind::Aurilave:
-        return moveAurilave();
-    case Kind::Rattrap:
-        return moveRattrap();
-    case Kind::Dropper:
-        return moveDropper();
-    case Kind::Shaver:
-        return moveShaver();
-    case Kind::Tweezers:
-        return moveTweezers(event.touch.location);
-    case Kind::Waterpipe:
-        return moveWaterpipe();
-    }
-    return false;
-}
-
-void P006_Heal::onBtnTouchEnded(Tool& tool)
-{
-    tool.sprite().setZOrder(kReleasedZOrder);
-    stopPointing();
-    switch (tool.kind<Kind>()) {
-    case Kind::Aurilave:
-        return releaseAurilave();
-    case Kind::Rattrap:
-        return releaseRattrap();
-    case Kind::Dropper:
-        return releaseDropper();
-    case Kind::Shaver:
-        return releaseShaver();
-    case Kind::Tweezers:
-        return releaseTweezers();
-    case Kind::Waterpipe:
-        if (m_washMode == 0)
-            sendHomeAloud(tool);
-    }
+    return std::nullopt;
 }
 
 void P006_Heal::sendHomeAloud(Tool& tool, bool mayBeTakenOnItsWay)
