@@ -110,7 +110,6 @@ void P008_Heal::releaseHanky()
         m_lastDust->stop();
     if (m_hanky->record().finished)
         return m_tools.sendHome(*m_hanky);
-    m_tools.sendHome(*m_hanky);
-    resetToolSpriteGuide();
+    sendHomeAndHint(*m_hanky);
     showAtRest(*m_hanky);
 }

@@ -27,8 +27,16 @@ std::string foodPicture(int number)
 void P008_Heal::initFeeding(LayoutParts& parts)
 {
     m_mouth = parts.sprite("mouth");
-    Tool* food1 = initTool(parts, Kind::Food1);
-    Tool* food2 = initTool(parts, Kind::Food2);
+    Tool* food1 = initTool(parts, Kind::Food1,
+                           {.drag = [this](Tool&, ZQTouchEvent&) { return !m_isFood2Held && moveFood(m_food1); }});
+    Tool* food2 = initTool(parts, Kind::Food2,
+                           {.pickUp = [this](Tool&, const Touch&) { pickUpFood2(); },
+                            .drag = [this](Tool&, ZQTouchEvent&) { return moveFood(m_food2); },
+                            .release =
+                                [this](Tool& tool, ZQTouchEvent&) {
+                                    m_isFood2Held = false;
+                                    sendHomeAndHint(tool);
+                                }});
     m_crumbs = parts.made(ParticleSystem::create("particles/DanKe.plist"));
     if (!parts.made(food1) || !parts.made(food2))
         return;

@@ -25,6 +25,7 @@ public:
     bool init() override;
 
 private:
+    /// In the order of the tools' places.
     enum class Kind { Screwdriver, Saw, Strip, Hanky, Food1, Food2 };
     enum class layerJsonTag { Padlock, Chain, Plasters };
 
@@ -74,12 +75,14 @@ private:
     // What all tools do (Tools.cpp).
 
     bool initTools();
-    Tool* initTool(LayoutParts& parts, Kind kind);
+    Tool* initTool(LayoutParts& parts, Kind kind, ToolHandlers handlers);
     void addFirstToolHint();
-    void pickUpTool(Tool& tool, const engine::Touch& touch);
+    /// What every tool does first.
+    bool pickUp(Tool& tool, const engine::Touch& touch);
+    bool release(const Tool& tool);
     void askForScrewdriver();
-    bool dragTool(Tool& tool);
-    void releaseTool(Tool& tool);
+    /// Home, and the idle hint starts again.
+    void sendHomeAndHint(Tool& tool);
     bool isCageOpen() const { return m_screwdriver->isDone(); }
     static void showInUse(const Tool& tool) { tool.sprite().loadSpriteTextureAddSuffix("_", "1"); }
     static void showAtRest(const Tool& tool) { tool.sprite().loadSpriteTextureRemoveSuffix("_"); }

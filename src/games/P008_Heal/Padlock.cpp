@@ -127,8 +127,7 @@ void P008_Heal::dialogClose()
 {
     m_closeUp.close();
     m_screwdriver->sprite().setVisible(true);
-    m_tools.sendHome(*m_screwdriver);
-    resetToolSpriteGuide();
+    sendHomeAndHint(*m_screwdriver);
 }
 
 void P008_Heal::cageOpen()

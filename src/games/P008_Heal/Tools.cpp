@@ -32,23 +32,45 @@ constexpr int kHeldZOrder = 10;
 bool P008_Heal::initTools()
 {
     m_tools.setTouching({.swallows = false, .isAnnounced = false, .releasesOnlyFromADrag = true});
-    m_tools.setHandlers({.pickUp = [this](Tool& tool, const Touch& touch) { pickUpTool(tool, touch); },
-                         .drag = [this](Tool& tool, ZQTouchEvent&) { return dragTool(tool); },
-                         .release = [this](Tool& tool, ZQTouchEvent&) { releaseTool(tool); },
+    m_tools.setRules({.pickUp = [this](Tool& tool, const Touch& touch) { return pickUp(tool, touch); },
+                      .drag =
+                          [this](Tool& tool, ZQTouchEvent&) {
+                              const bool mayMove = !tool.isDone() && (&tool == m_screwdriver || isCageOpen());
+                              return mayMove ? std::nullopt : std::optional(false);
+                          },
+                      .release = [this](Tool& tool, ZQTouchEvent&) { return release(tool); }});
+    m_tools.setHandlers({.release = [this](Tool& tool, ZQTouchEvent&) { sendHomeAndHint(tool); },
                          .landed =
                              [](Tool&) {
                                  Common::sound.play("general:sfx_04");
                                  stopPointing();
                              }});
     LayoutParts parts(*m_sceneJson);
-    m_screwdriver = initTool(parts, Kind::Screwdriver);
+    // The screwdriver and the saw make way for their close-ups, and do not go home from them.
+    const auto homeUnlessAway = [this](Tool& tool, ZQTouchEvent&) {
+        showAtRest(tool);
+        if (tool.sprite().isVisible() && !tool.isDone())
+            sendHomeAndHint(tool);
+    };
+    m_screwdriver = initTool(parts, Kind::Screwdriver,
+                             {.pickUp = [this](Tool&, const Touch&) { pickUpScrewdriver(); },
+                              .drag = [this](Tool&, ZQTouchEvent&) { return moveScrewdriver(); },
+                              .release = homeUnlessAway});
     m_door = parts.sprite("door_1");
     m_openDoors = {parts.sprite("cage_left"), parts.sprite("cage_right")};
-    m_saw = initTool(parts, Kind::Saw);
+    m_saw = initTool(parts, Kind::Saw,
+                     {.pickUp = [this](Tool&, const Touch&) { pickUpSaw(); },
+                      .drag = [this](Tool&, ZQTouchEvent&) { return moveSaw(); },
+                      .release = homeUnlessAway});
     m_fetter = parts.sprite("fetter_1");
-    m_strip = initTool(parts, Kind::Strip);
+    m_strip = initTool(parts, Kind::Strip,
+                       {.pickUp = [this](Tool&, const Touch&) { pointAtMiddleOf(m_wounds.lastVisible()); },
+                        .drag = [this](Tool&, ZQTouchEvent&) { return moveStrip(); }});
     initDisease(parts);
-    m_hanky = initTool(parts, Kind::Hanky);
+    m_hanky = initTool(parts, Kind::Hanky,
+                       {.pickUp = [this](Tool&, const Touch&) { pickUpHanky(); },
+                        .drag = [this](Tool&, ZQTouchEvent&) { return moveHanky(); },
+                        .release = [this](Tool&, ZQTouchEvent&) { releaseHanky(); }});
     initBlots(parts);
     initFeeding(parts);
     if (!parts.areAllThere() || !m_screwdriver || !m_saw || !m_strip || !m_hanky)
@@ -57,14 +79,12 @@ bool P008_Heal::initTools()
     return true;
 }
 
-Tool* P008_Heal::initTool(LayoutParts& parts, Kind kind)
+Tool* P008_Heal::initTool(LayoutParts& parts, Kind kind, ToolHandlers handlers)
 {
     const ToolPlace& place = kTools[static_cast<int>(kind)];
     return m_tools.add(parts, place.node,
-                       {.kind = static_cast<int>(kind),
-                        .step = place.step,
-                        .mayShake = kind == Kind::Screwdriver,
-                        .hintPoint = place.glovePoint});
+                       {.step = place.step, .mayShake = kind == Kind::Screwdriver, .hintPoint = place.glovePoint},
+                       std::move(handlers));
 }
 
 void P008_Heal::addFirstToolHint()
@@ -77,65 +97,30 @@ void P008_Heal::addFirstToolHint()
     m_sceneJson->addChild(m_screwdriverGlove, 100);
 }
 
-void P008_Heal::pickUpTool(Tool& tool, const Touch& touch)
+bool P008_Heal::pickUp(Tool& tool, const Touch& touch)
 {
     ZQSprite& sprite = tool.sprite();
-    const Kind kind = tool.kind<Kind>();
-    const bool isFood = kind == Kind::Food1 || kind == Kind::Food2;
+    const bool isFood = &tool == m_food1.tool || &tool == m_food2.tool;
     Common::sound.play("general:sfx_03");
     if (isFood || !isTicked(sprite))
         stopToolSpriteGuide();
     sprite.setZOrder(kHeldZOrder);
     m_screwdriver->sprite().restoreSavedPosition();
-    if (kind != Kind::Screwdriver && !isCageOpen())
-        return askForScrewdriver();
-
+    if (&tool != m_screwdriver && !isCageOpen()) {
+        askForScrewdriver();
+        return false;
+    }
     if (isFood)
         pointAt(kMouthHint);
     else if (!isTicked(sprite))
         sprite.runAction(moveTo(0.1f, sprite.locationInParent(touch)));
-
-    switch (kind) {
-    case Kind::Screwdriver:
-        return pickUpScrewdriver();
-    case Kind::Saw:
-        return pickUpSaw();
-    case Kind::Strip:
-        return pointAtMiddleOf(m_wounds.lastVisible());
-    case Kind::Hanky:
-        return pickUpHanky();
-    case Kind::Food1:
-        return;
-    case Kind::Food2:
-        return pickUpFood2();
-    }
+    return true;
 }
 
 void P008_Heal::askForScrewdriver()
 {
     m_screwdriver->sprite().runAction(forever(sequence(moveBy(0.3f, {0, 30}), moveBy(0.3f, {0, -30}))));
     m_screwdriverGlove->setVisible(true);
-}
-
-bool P008_Heal::dragTool(Tool& tool)
-{
-    if (tool.isDone() || (&tool != m_screwdriver && !isCageOpen()))
-        return false;
-    switch (tool.kind<Kind>()) {
-    case Kind::Screwdriver:
-        return moveScrewdriver();
-    case Kind::Saw:
-        return moveSaw();
-    case Kind::Strip:
-        return moveStrip();
-    case Kind::Hanky:
-        return moveHanky();
-    case Kind::Food1:
-        return !m_isFood2Held && moveFood(m_food1);
-    case Kind::Food2:
-        return moveFood(m_food2);
-    }
-    return false;
 }
 
 bool P008_Heal::moveToCloseUp(Tool& tool, bool arrived, const std::string& layoutFile, layerJsonTag tag)
@@ -152,29 +137,18 @@ bool P008_Heal::moveToCloseUp(Tool& tool, bool arrived, const std::string& layou
     return true;
 }
 
-void P008_Heal::releaseTool(Tool& tool)
+bool P008_Heal::release(const Tool& tool)
 {
     if (&tool != m_screwdriver) {
         m_screwdriverGlove->setVisible(false);
         m_screwdriver->sprite().stopAllActions();
         m_screwdriver->sprite().restoreSavedPosition(0.1f);
     }
-    switch (tool.kind<Kind>()) {
-    case Kind::Screwdriver:
-    case Kind::Saw:
-        showAtRest(tool);
-        if (!tool.sprite().isVisible() || tool.isDone())
-            return;
-        break;
-    case Kind::Hanky:
-        return releaseHanky();
-    case Kind::Food2:
-        m_isFood2Held = false;
-        break;
-    case Kind::Food1:
-    case Kind::Strip:
-        break;
-    }
+    return true;
+}
+
+void P008_Heal::sendHomeAndHint(Tool& tool)
+{
     m_tools.sendHome(tool);
     resetToolSpriteGuide();
 }

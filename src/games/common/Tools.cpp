@@ -66,7 +66,7 @@ void Toolbox::listen(Tool& tool)
         }
         if (m_rules.pickUp && !m_rules.pickUp(tool, touch))
             return;
-        if (const auto& pickUp = handlersOf(tool).pickUp)
+        if (const auto& pickUp = handler(tool, &ToolHandlers::pickUp))
             pickUp(tool, touch);
     });
     sprite.setOnWillMoveTo([this, &tool](ZQTouchEvent& event) {
@@ -74,7 +74,7 @@ void Toolbox::listen(Tool& tool)
             if (const std::optional<bool> follows = m_rules.drag(tool, event))
                 return *follows;
         }
-        const auto& drag = handlersOf(tool).drag;
+        const auto& drag = handler(tool, &ToolHandlers::drag);
         return !drag || drag(tool, event);
     });
     sprite.setOnTouchEnded([this, &tool](ZQTouchEvent& event) {
@@ -84,15 +84,9 @@ void Toolbox::listen(Tool& tool)
             return;
         if (m_rules.release && !m_rules.release(tool, event))
             return;
-        if (const auto& release = handlersOf(tool).release)
+        if (const auto& release = handler(tool, &ToolHandlers::release))
             release(tool, event);
     });
-}
-
-const ToolHandlers& Toolbox::handlersOf(const Tool& tool) const
-{
-    const ToolHandlers& own = tool.m_handlers;
-    return own.pickUp || own.drag || own.release || own.landed ? own : m_handlers;
 }
 
 Tool* Toolbox::of(const Node* sprite) const
@@ -118,7 +112,7 @@ void Toolbox::sendHome(Tool& tool, float seconds, bool mayBeTakenOnItsWay)
         &tool.sprite(), seconds, true,
         [this, &tool] {
             tool.sprite().moveAble = !tool.m_isLocked;
-            if (const auto& landed = handlersOf(tool).landed)
+            if (const auto& landed = handler(tool, &ToolHandlers::landed))
                 landed(tool);
         },
         !mayBeTakenOnItsWay);

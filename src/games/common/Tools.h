@@ -126,7 +126,7 @@ public:
     Toolbox& operator=(const Toolbox&) = delete;
 
     void setTouching(const Touching& touching) { m_touching = touching; }
-    /// What every tool does that was added without handlers of its own.
+    /// What a tool does for each event that it has no handler of its own for.
     void setHandlers(ToolHandlers handlers) { m_handlers = std::move(handlers); }
     /// What every tool does before its handlers.
     void setRules(ToolRules rules) { m_rules = std::move(rules); }
@@ -165,7 +165,12 @@ public:
 
 private:
     void listen(Tool& tool);
-    const ToolHandlers& handlersOf(const Tool& tool) const;
+    /// The tool's own, or else the one that every tool has.
+    template <class Handler>
+    const Handler& handler(const Tool& tool, Handler ToolHandlers::*event) const
+    {
+        return tool.m_handlers.*event ? tool.m_handlers.*event : m_handlers.*event;
+    }
 
     PBase& m_page;
     StepBook& m_steps;
