@@ -67,12 +67,14 @@ private:
     // What all tools share (Tools.cpp).
 
     bool initTools();
-    Tool* initTool(LayoutParts& parts, std::string_view name, Kind kind);
+    Tool* initTool(LayoutParts& parts, std::string_view name, Kind kind, ToolHandlers handlers);
     bool mustWait(Kind kind) const;
-    void toolOnTouchAble(Tool& tool, const engine::Touch& touch);
-    void startTool(Kind kind, engine::Vec2 finger);
-    bool tool_OnMoving(Tool& tool, ZQTouchEvent& event);
-    void toolOnMoveEnded(Tool& tool);
+    bool mayWork(const Tool& tool) const;
+    /// What every tool does first.
+    bool pickUp(Tool& tool, const engine::Touch& touch);
+    bool release(Tool& tool);
+    /// Unless another tool's work or its own is under way.
+    void sendHomeUnlessAtWork(Tool& tool);
     /// Counts the tool's step once, after `wait`, and shows its tick.
     void finishTool(Tool& tool, float wait);
     void showFinishParticleEffect(engine::Vec2 point) { addParticleEffect("particles/magic6.plist", point); }

@@ -19,22 +19,42 @@ constexpr int kMillisecondsBetweenWiggles = 4999;
 bool P001_Heal::initTools()
 {
     m_tools.setTouching({.isAnnounced = false, .releasesOnlyFromADrag = true});
-    m_tools.setHandlers({.pickUp = [this](Tool& tool, const Touch& touch) { toolOnTouchAble(tool, touch); },
-                         .drag = [this](Tool& tool, ZQTouchEvent& event) { return tool_OnMoving(tool, event); },
-                         .release = [this](Tool& tool, ZQTouchEvent&) { toolOnMoveEnded(tool); },
-                         // A tool that was taken out of play for its work is back in it.
+    m_tools.setRules(
+        {.pickUp = [this](Tool& tool, const Touch& touch) { return pickUp(tool, touch); },
+         .drag = [this](Tool& tool, ZQTouchEvent&) { return mayWork(tool) ? std::nullopt : std::optional(false); },
+         .release = [this](Tool& tool, ZQTouchEvent&) { return release(tool); }});
+    // A tool that was taken out of play for its work is back in it.
+    m_tools.setHandlers({.release = [this](Tool& tool, ZQTouchEvent&) { sendHomeUnlessAtWork(tool); },
                          .landed =
                              [](Tool& tool) {
                                  Common::sound.play("general:sfx_04");
                                  tool.sprite().setEnabled(true, true);
                              }});
     LayoutParts parts(*m_jsonLayer);
-    m_forceps = initTool(parts, "forceps", Kind::Forceps);
-    m_closedForceps = initTool(parts, "forcepsclose", Kind::ClosedForceps);
-    m_fillingTool = initTool(parts, "fillingtool", Kind::Filling);
-    m_electricBrush = initTool(parts, "toothbrushb", Kind::ElectricBrush);
-    m_toothbrush = initTool(parts, "toothbrush", Kind::Toothbrush);
-    m_tweezers = initTool(parts, "tweezers", Kind::Tweezers);
+    m_forceps = initTool(parts, "forceps", Kind::Forceps,
+                         {.pickUp =
+                              [this](Tool&, const Touch&) {
+                                  pointAtMiddleOf(m_upperTooth.isInDish ? m_lowerTooth.sprite : m_upperTooth.sprite);
+                              },
+                          .drag = [this](Tool&, ZQTouchEvent&) { return moveForceps(); }});
+    m_closedForceps =
+        initTool(parts, "forcepsclose", Kind::ClosedForceps,
+                 {.pickUp = [this](Tool&, const Touch& touch) { m_twistReference = touch.location; },
+                  .drag = [this](Tool&, ZQTouchEvent& event) { return moveClosedForceps(event.touch.location); }});
+    m_fillingTool = initTool(parts, "fillingtool", Kind::Filling,
+                             {.pickUp = [this](Tool&, const Touch&) { pointAtCavity(); },
+                              .drag = [this](Tool&, ZQTouchEvent&) { return moveFillingTool(); }});
+    m_electricBrush = initTool(parts, "toothbrushb", Kind::ElectricBrush,
+                               {.pickUp = [this](Tool&, const Touch&) { startElectricBrush(); },
+                                .release = [this](Tool&, ZQTouchEvent&) { releaseElectricBrush(); }});
+    m_toothbrush = initTool(parts, "toothbrush", Kind::Toothbrush,
+                            {.pickUp = [this](Tool&, const Touch&) { startToothbrush(); },
+                             .drag = [this](Tool&, ZQTouchEvent&) { return moveToothbrush(); },
+                             .release = [this](Tool&, ZQTouchEvent&) { releaseToothbrush(); }});
+    m_tweezers = initTool(
+        parts, "tweezers", Kind::Tweezers,
+        {.pickUp = [this](Tool&, const Touch&) { pointAtMiddleOf(m_heldFood ? nullptr : m_food.lastVisible()); },
+         .drag = [this](Tool&, ZQTouchEvent&) { return moveTweezers(); }});
     ZQSprite* dish = parts.sprite("dish02");
     const Node* dishMarker = parts.node("dish");
     if (!parts.areAllThere())
@@ -50,17 +70,19 @@ bool P001_Heal::initTools()
 }
 
 // A tool has the name of its step.
-Tool* P001_Heal::initTool(LayoutParts& parts, std::string_view name, Kind kind)
+Tool* P001_Heal::initTool(LayoutParts& parts, std::string_view name, Kind kind, ToolHandlers handlers)
 {
     ZQSprite* sprite = parts.sprite(name);
     if (!sprite)
         return nullptr;
     if (kind == Kind::ClosedForceps)
-        return parts.made(m_tools.add(sprite, {.kind = static_cast<int>(kind)}));
-    return parts.made(m_tools.add(sprite, {.kind = static_cast<int>(kind),
-                                           .step = name,
-                                           .tick = parts.child(sprite, kTickTag),
-                                           .hintPoint = kMiddleOfMouth}));
+        return parts.made(m_tools.add(sprite, {.kind = static_cast<int>(kind)}, std::move(handlers)));
+    return parts.made(m_tools.add(sprite,
+                                  {.kind = static_cast<int>(kind),
+                                   .step = name,
+                                   .tick = parts.child(sprite, kTickTag),
+                                   .hintPoint = kMiddleOfMouth},
+                                  std::move(handlers)));
 }
 
 // Whether another tool is in the middle of its work.
@@ -73,19 +95,25 @@ bool P001_Heal::mustWait(Kind kind) const
     return m_fillingTool->isUnderWay() && kind != Kind::Filling;
 }
 
-void P001_Heal::toolOnTouchAble(Tool& tool, const Touch& touch)
+bool P001_Heal::mayWork(const Tool& tool) const
+{
+    const Kind kind = tool.kind<Kind>();
+    return isMouthOpen() && !mustWait(kind) && (kind == Kind::ClosedForceps || !tool.isDone());
+}
+
+bool P001_Heal::pickUp(Tool& tool, const Touch& touch)
 {
     if (!isMouthOpen())
-        return;
+        return false;
     ZQSprite& sprite = tool.sprite();
     sprite.setZOrder(kHeldZOrder);
     const Kind kind = tool.kind<Kind>();
     if (mustWait(kind))
-        return;
+        return false;
 
     if (kind != Kind::ClosedForceps) {
         if (tool.isDone())
-            return;
+            return false;
         sprite.loadSpriteTextureAddSuffix("_", "1");
         // First, because it stops the actions of the tool that it was pointing out.
         stopToolSpriteGuide();
@@ -93,71 +121,30 @@ void P001_Heal::toolOnTouchAble(Tool& tool, const Touch& touch)
             sprite.runAction(moveTo(0.1f, touch.location));
     }
     m_toolPickedUp = &tool;
-    startTool(kind, touch.location);
     Common::sound.play("general:sfx_03");
+    return true;
 }
 
-void P001_Heal::startTool(Kind kind, Vec2 finger)
-{
-    switch (kind) {
-    case Kind::Forceps:
-        return pointAtMiddleOf(m_upperTooth.isInDish ? m_lowerTooth.sprite : m_upperTooth.sprite);
-    case Kind::ClosedForceps:
-        m_twistReference = finger;
-        return;
-    case Kind::Filling:
-        return pointAtCavity();
-    case Kind::ElectricBrush:
-        return startElectricBrush();
-    case Kind::Toothbrush:
-        return startToothbrush();
-    case Kind::Tweezers:
-        return pointAtMiddleOf(m_heldFood ? nullptr : m_food.lastVisible());
-    }
-}
-
-bool P001_Heal::tool_OnMoving(Tool& tool, ZQTouchEvent& event)
-{
-    const Kind kind = tool.kind<Kind>();
-    if (!isMouthOpen() || mustWait(kind) || (kind != Kind::ClosedForceps && tool.isDone()))
-        return false;
-
-    switch (kind) {
-    case Kind::Forceps:
-        return moveForceps();
-    case Kind::ClosedForceps:
-        return moveClosedForceps(event.touch.location);
-    case Kind::Filling:
-        return moveFillingTool();
-    case Kind::Toothbrush:
-        return moveToothbrush();
-    case Kind::Tweezers:
-        return moveTweezers();
-    default:
-        return true;
-    }
-}
-
-void P001_Heal::toolOnMoveEnded(Tool& tool)
+bool P001_Heal::release(Tool& tool)
 {
     // A tool that was in the hand when the rinse began must still find its way home.
     const bool wasPickedUp = std::exchange(m_toolPickedUp, nullptr) == &tool;
     if (!isMouthOpen() && !wasPickedUp)
-        return;
+        return false;
     stopPointing();
     const Kind kind = tool.kind<Kind>();
     if (kind == Kind::ClosedForceps || mustWait(kind) || (kind == Kind::Tweezers && tool.isDone()))
-        return;
-
+        return false;
     tool.sprite().loadSpriteTextureRemoveSuffix("_");
-    if (kind == Kind::ElectricBrush) {
-        releaseElectricBrush();
-    } else if (kind == Kind::Toothbrush) {
-        releaseToothbrush();
-    } else if (kind == Kind::Tweezers ? !m_heldFood : !tool.isUnderWay()) {
-        m_tools.sendHome(tool);
-        resetToolSpriteGuide();
-    }
+    return true;
+}
+
+void P001_Heal::sendHomeUnlessAtWork(Tool& tool)
+{
+    if (&tool == m_tweezers ? m_heldFood != nullptr : tool.isUnderWay())
+        return;
+    m_tools.sendHome(tool);
+    resetToolSpriteGuide();
 }
 
 void P001_Heal::finishTool(Tool& tool, float wait)
