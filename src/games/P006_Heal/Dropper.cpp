@@ -13,6 +13,12 @@ constexpr Vec2 kAboveTumour{0, 130};
 
 } // namespace
 
+void P006_Heal::pickUpDropper()
+{
+    m_hasDropperHit = false;
+    pointAt(m_tumours.random());
+}
+
 bool P006_Heal::moveDropper()
 {
     if (m_dropper->record().finished)

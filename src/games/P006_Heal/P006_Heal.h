@@ -121,6 +121,7 @@ private:
 
     // Dropper.cpp
 
+    void pickUpDropper();
     bool moveDropper();
     void dripOn(ZQSprite* tumour);
     void removeTumor(ZQSprite* tumour);

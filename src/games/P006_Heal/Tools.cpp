@@ -28,27 +28,17 @@ void P006_Heal::initTools(LayoutParts& parts)
                               stopPointing();
                               return true;
                           }});
+    using Game = P006_Heal;
     m_aurilave = initTool(parts, "aurilave", kNoseInSnivel,
-                          {.pickUp = [this](Tool&, const Touch&) { pointAtNostril(); },
-                           .drag = [this](Tool&, ZQTouchEvent&) { return moveAurilave(); },
-                           .release = [this](Tool&, ZQTouchEvent&) { releaseAurilave(); }},
+                          ToolHandlers::of(this, &Game::pointAtNostril, &Game::moveAurilave, &Game::releaseAurilave),
                           {531.61f, 339.06f});
     m_rattrap = initTool(parts, "rattrap", kCatchMouse,
-                         {.drag = [this](Tool&, ZQTouchEvent&) { return moveRattrap(); },
-                          .release = [this](Tool&, ZQTouchEvent&) { releaseRattrap(); }});
+                         ToolHandlers::of(this, nullptr, &Game::moveRattrap, &Game::releaseRattrap));
     m_dropper = initTool(parts, "dropper", kReducingTumor,
-                         {.pickUp =
-                              [this](Tool&, const Touch&) {
-                                  m_hasDropperHit = false;
-                                  pointAt(m_tumours.random());
-                              },
-                          .drag = [this](Tool&, ZQTouchEvent&) { return moveDropper(); },
-                          .release = [this](Tool&, ZQTouchEvent&) { releaseDropper(); }},
+                         ToolHandlers::of(this, &Game::pickUpDropper, &Game::moveDropper, &Game::releaseDropper),
                          {638.42f, 334.04f});
     m_shaver = initTool(parts, "shaver", kShaveVibrissa,
-                        {.pickUp = [this](Tool&, const Touch&) { startShaver(); },
-                         .drag = [this](Tool&, ZQTouchEvent&) { return moveShaver(); },
-                         .release = [this](Tool&, ZQTouchEvent&) { releaseShaver(); }},
+                        ToolHandlers::of(this, &Game::startShaver, &Game::moveShaver, &Game::releaseShaver),
                         {668.4f, 454.79f});
     m_tweezers = initTool(parts, "tweezers", kRemoveAnt,
                           {.pickUp = [this](Tool&, const Touch&) { m_wasAntDropped = false; },

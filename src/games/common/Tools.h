@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,12 @@ struct ToolFacts {
 
 /// What a game's tools do. Each may be left out; `drag` answers whether the tool follows the finger this time.
 struct ToolHandlers {
+    /// Of a tool whose work is the game's own member functions, which take nothing; `nullptr` for what it does not do.
+    ///
+    ///     ToolHandlers::of(this, &P006_Heal::startShaver, &P006_Heal::moveShaver, &P006_Heal::releaseShaver)
+    template <class Game, class PickUp, class Drag, class Release>
+    static ToolHandlers of(Game* game, PickUp pickUp, Drag drag, Release release);
+
     std::function<void(Tool&, const engine::Touch&)> pickUp;
     std::function<bool(Tool&, ZQTouchEvent&)> drag;
     /// When the finger leaves a tool that it held, whether the tool moved or not (but see `releasesOnlyFromADrag`).
@@ -41,6 +48,19 @@ struct ToolHandlers {
     /// A tool sent home is back in the tray.
     std::function<void(Tool&)> landed;
 };
+
+template <class Game, class PickUp, class Drag, class Release>
+ToolHandlers ToolHandlers::of(Game* game, PickUp pickUp, Drag drag, Release release)
+{
+    ToolHandlers handlers;
+    if constexpr (!std::is_null_pointer_v<PickUp>)
+        handlers.pickUp = [game, pickUp](Tool&, const engine::Touch&) { std::invoke(pickUp, game); };
+    if constexpr (!std::is_null_pointer_v<Drag>)
+        handlers.drag = [game, drag](Tool&, ZQTouchEvent&) { return std::invoke(drag, game); };
+    if constexpr (!std::is_null_pointer_v<Release>)
+        handlers.release = [game, release](Tool&, ZQTouchEvent&) { std::invoke(release, game); };
+    return handlers;
+}
 
 /// What every tool of a game does first, before what it does of its own (its `ToolHandlers`). Each may be left out.
 struct ToolRules {
