@@ -18,7 +18,6 @@ constexpr float kSecondsBetweenChecks = 0.1f;
 // A piece of tartar keeps its strength in its user data, and shows it as its opacity.
 constexpr int kFullStrength = 255;
 constexpr int kWearPerCheck = 8;
-constexpr int kCrumblesAt = 20;
 
 } // namespace
 
@@ -85,7 +84,7 @@ bool P001_Heal::scrub(ZQSprite& tartar)
     const int strength = std::max(Common::getUserDataAsInt(&tartar) - kWearPerCheck, 0);
     Common::setUserDataAsInt(&tartar, strength);
     tartar.setOpacity(static_cast<std::uint8_t>(strength));
-    if (strength > kCrumblesAt)
+    if (strength > kTartarGoneOpacity)
         return false;
     tartar.runAction(fadeTo(0.5f, 0));
     showFinishParticleEffect(tartar.getPosition());

@@ -23,6 +23,8 @@ class P001_Heal : public PBase {
 public:
     static constexpr int kPage = 1001;
     static constexpr const char* kLayout = "game/json/P001_HealLion.json";
+    /// A piece of tartar this faint crumbles away.
+    static constexpr int kTartarGoneOpacity = 20;
 
     bool init() override;
 

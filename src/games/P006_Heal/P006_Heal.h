@@ -21,6 +21,8 @@ class P006_Heal : public PBase {
 public:
     static constexpr int kPage = 1006;
     static constexpr const char* kLayout = "game/json/P006_HealElephant.json";
+    /// The tweezers' picture while they hold an ant.
+    static constexpr const char* kTweezersWithAnt = "game/P006/tweezers_2.png";
 
     bool init() override;
     bool onTouchBegan(const engine::Touch& touch) override;

@@ -9,7 +9,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kEmptyPicture = "game/P006/tweezers.png";
-constexpr const char* kHoldingPicture = "game/P006/tweezers_2.png";
 constexpr int kEmptiedZOrder = 5;
 
 } // namespace
@@ -33,7 +32,7 @@ void P006_Heal::catchAnt(ZQSprite* ant)
     m_antSkeletons[ant->getTag()]->setVisible(false);
     ant->setVisible(false);
     Common::sound.play("P006:tweezers_3");
-    m_tweezers->sprite().loadSpriteTexture(kHoldingPicture);
+    m_tweezers->sprite().loadSpriteTexture(kTweezersWithAnt);
     Common::sound.play("general:sfx_02_1");
     m_antDish.slideIn(0.3f, 0.3f);
     m_antInDish->setVisible(false);

@@ -15,7 +15,6 @@ constexpr Vec2 kDustPlace{60, 50};
 constexpr Size kHankyReach{30, 100};
 constexpr int kMillisecondsBetweenScrubs = 500;
 constexpr int kOpacityPerStroke = 2;
-constexpr int kOpacityWhenGone = 6;
 
 ParticleSystem* dustOf(const Node& blot)
 {
@@ -85,7 +84,7 @@ bool P008_Heal::wipe(ZQSprite* blot)
     }
     stopPointing();
     m_hanky->record().state = heal_state::UnderWay;
-    return fadeByRubbing(*blot, kOpacityPerStroke, kOpacityWhenGone);
+    return fadeByRubbing(*blot, kOpacityPerStroke, kBlotGoneOpacity);
 }
 
 void P008_Heal::removeBlot(ZQSprite* blot)

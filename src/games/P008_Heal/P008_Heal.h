@@ -21,6 +21,11 @@ class P008_Heal : public TPBase {
 public:
     static constexpr int kPage = 1008;
     static constexpr const char* kLayout = "game/json/P008_HealPanda.json";
+    /// The children of a wound: its picture, and the frame that shows when its plaster may come off.
+    static constexpr int kWoundPictureTag = 999;
+    static constexpr int kWoundFrameTag = 1999;
+    /// A blot this faint is wiped away.
+    static constexpr int kBlotGoneOpacity = 6;
 
     bool init() override;
 

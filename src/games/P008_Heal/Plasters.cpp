@@ -13,14 +13,12 @@ namespace {
 /// The user tag of a wound's picture.
 enum WoundState { kBare, kPlastered, kReadyToComeOff, kComingOff };
 
-constexpr int kPictureTag = 999;
-constexpr int kFrameTag = 1999;
 constexpr float kStripReach = 20;
 constexpr float kSecondsToHeal = 3;
 
 ZQSprite* pictureOf(const Node& wound)
 {
-    return wound.getChildByTag<ZQSprite>(kPictureTag);
+    return wound.getChildByTag<ZQSprite>(P008_Heal::kWoundPictureTag);
 }
 
 bool isIn(WoundState state, const ZQSprite* picture)
@@ -49,8 +47,8 @@ void P008_Heal::initDisease(LayoutParts& parts)
 {
     m_wounds = parts.startingWith("wound0");
     for (ZQSprite* wound : m_wounds.all()) {
-        addCentred(*wound, "game/P008/strip/strip10.png", 1, kFrameTag)->setVisible(false);
-        ZQSprite* picture = addCentred(*wound, "game/P008/wound.png", 2, kPictureTag);
+        addCentred(*wound, "game/P008/strip/strip10.png", 1, kWoundFrameTag)->setVisible(false);
+        ZQSprite* picture = addCentred(*wound, "game/P008/wound.png", 2, kWoundPictureTag);
         picture->setUserTag(kBare);
         picture->noClickMoveEffect();
         picture->moveAble = true;
@@ -112,7 +110,7 @@ void P008_Heal::onAidChoose(const ZQSprite* plaster)
     picture->loadSpriteTextureRemoveSuffix("_", false);
     picture->setUserTag(kPlastered);
     picture->runAction(sequence(delay(kSecondsToHeal), ZQActionSetUserTag::create(kReadyToComeOff)));
-    auto* frame = m_lastWound->getChildByTag<ZQSprite>(kFrameTag);
+    auto* frame = m_lastWound->getChildByTag<ZQSprite>(kWoundFrameTag);
     frame->runAction(sequence(delay(kSecondsToHeal), show(), call([frame] { playFrameAni(frame); })));
     ++m_plasteredCount;
     finishCure();

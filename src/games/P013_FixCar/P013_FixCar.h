@@ -23,6 +23,10 @@ public:
     static constexpr const char* kCarWound = "CarWound";
     static constexpr const char* kCarTyre = "CarTyre";
     static constexpr const char* kCarOil = "CarOil";
+    /// Where the oil comes out, in the gun's picture.
+    static constexpr engine::Vec2 kGunNozzle{3, 682};
+    /// From the middle of the lacquer can to where it paints.
+    static constexpr engine::Vec2 kCanToPaint{-100, 60};
 
     bool init() override;
     void update(float seconds) override;

@@ -60,6 +60,9 @@ void Toolbox::listen(Tool& tool)
         sprite.touchPriority = *m_touching.priority;
     sprite.moveAble = true;
     sprite.setOnTouchAble([this, &tool](const Touch& touch) {
+        // Taken on its way home: the flight is over.
+        if (isFlyingHome(tool))
+            tool.sprite().stopAllActions();
         if (m_touching.isAnnounced) {
             Common::sound.play("general:sfx_03");
             m_page.stopToolSpriteGuide();
