@@ -1,0 +1,158 @@
+#include "play/runner/Play.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPage = 1007;
+constexpr int kCracks = 15;
+constexpr const char* kInjectorPicture = "game/P007/injector_2.png";
+
+class BoaPlayer : public Player {
+public:
+    using Player::isFinished, Player::part, Player::press, Player::release, Player::tap;
+
+    void doNextThing() override
+    {
+        if (isShown(part("egg")))
+            crackEgg();
+        else if (part("bottombar").numberOfRunningActions() > 0 || !page().isEnabled())
+            wait(0.3f);
+        else if (ZQSprite* piece = firstOf("egg_", 7, isOnTheBoa))
+            pickOff(*piece);
+        else if (ZQSprite* patch = firstOf("liquid_", 4, isSlimy))
+            wash(*patch);
+        else if (ZQSprite* droplet = firstOf("droplet_", 10, isWet))
+            dry(*droplet);
+        else if (!isFinished("InjectorLiquid"))
+            inject();
+        else
+            watchTheEnd();
+    }
+
+    ZQSprite* injector() const
+    {
+        return findBelow<ZQSprite>(*page().getLayout(),
+                                   [](ZQSprite& each) { return each.getSpriteFileName() == kInjectorPicture; });
+    }
+
+    ZQSprite* firstOf(std::string_view stem, int count, bool (*test)(ZQSprite&)) const
+    {
+        for (int number = 1; number <= count; ++number) {
+            if (ZQSprite& each = part(fmt::format("{}{}", stem, number)); test(each))
+                return &each;
+        }
+        return nullptr;
+    }
+
+    static bool isOnTheBoa(ZQSprite& piece) { return isShown(piece); }
+    static bool isSlimy(ZQSprite& patch) { return patch.getOpacity() > 4; }
+    /// A dried droplet is turned as it flies off.
+    static bool isWet(ZQSprite& droplet) { return droplet.getRotation() == 0; }
+
+    /// The finger stays down.
+    bool takeUp(std::string_view name)
+    {
+        ZQSprite& tool = part(name);
+        if (!tool.moveAble || !press(tool))
+            return false;
+        wait(0.15f);
+        return true;
+    }
+
+private:
+    /// A crack that does not show yet, or any other: each tap shows one more.
+    void crackEgg()
+    {
+        picture("egg");
+        ZQSprite* crack = firstOf("e", kCracks, [](ZQSprite& each) { return each.getOpacity() == 0; });
+        tap(crack ? *crack : part("e8"));
+        wait(0.25f);
+        picture("cracking");
+        if (!crack || !isShown(part("egg"))) {
+            wait(2.2f);
+            picture("broken");
+        }
+    }
+
+    void pickOff(ZQSprite& piece)
+    {
+        if (!takeUp("tweezers"))
+            return;
+        ZQSprite& tweezers = part("tweezers");
+        // The top left corner of the tweezers picks.
+        const Vec2 toTip = Vec2{tweezers.getContentSize().width, -tweezers.getContentSize().height} / 2;
+        // On the way the tweezers may pick up another piece: that one goes to the dish then.
+        const auto isHolding = [&] { return !isShown(tweezers); };
+        bring(tweezers, centerOf(piece) + toTip, isHolding);
+        ZQSprite* holding = firstOf("jzin", 7, [](ZQSprite& each) { return isShown(each); });
+        if (!isHolding() || !holding)
+            return;
+        wait(0.3f);
+        picture("picked");
+        bring(*holding, centerOf(part("dish")), [this] { return isShown(part("eggpieceindish")); });
+        wait(0.2f);
+        picture("in-the-dish");
+    }
+
+    void wash(ZQSprite& patch)
+    {
+        if (!takeUp("nozzle"))
+            return;
+        Node& spray = *part("nozzle").getChildren().front();
+        bring(spray, centerOf(patch), [&] { return !isSlimy(patch); });
+        picture("washing");
+        rubUntil({16, 0}, [&] { return !isSlimy(patch); });
+        picture("washed");
+    }
+
+    void dry(ZQSprite& droplet)
+    {
+        if (!takeUp("drier"))
+            return;
+        Node& air = *part("drier").getChildren().front();
+        bring(air, centerOf(droplet), [&] { return !isWet(droplet); });
+        wait(0.2f);
+        picture("drying");
+    }
+
+    void inject()
+    {
+        ZQSprite* lying = injector();
+        if (!lying || !isShown(*lying)) {
+            if (!takeUp("syringe1"))
+                return;
+            ZQSprite& syringe = part("syringe1");
+            // The syringe turns into the injector once its corner lies on the boa.
+            const Vec2 corner = syringe.getContentSize().center();
+            bring(syringe, centerOf(part("snakeRect")) + corner, [this] { return injector()->isVisible(); });
+            wait(0.2f);
+            picture("injector");
+            return;
+        }
+        ZQSprite& plunger = *lying->getChildByTag<ZQSprite>(2);
+        if (!press(plunger))
+            return;
+        wait(0.15f);
+        // Down the barrel, slowly: each step of the finger pushes the plunger one notch.
+        const Vec2 down = Vec2{-0.82f, -0.57f} * 180;
+        moveTo(fingerPosition() + down, 1.2f);
+        picture("injected");
+    }
+
+    void watchTheEnd()
+    {
+        wait(0.4f);
+        picture("happy");
+    }
+};
+
+} // namespace
+
+TEST_F(Play, Boa)
+{
+    BoaPlayer player;
+    playThrough(kPage, "boa", player);
+}
