@@ -21,8 +21,8 @@ void registerScenes()
     registerEntityKinds();
 
     scenes.games = {
-        {P001_Heal::kPage, sceneOf<P001_Heal>},     {P006_Heal::kPage, sceneOf<P006_Heal>}, {P007_HealSnake::kPage, sceneOf<P007_HealSnake>},
-        {P008_Heal::kPage, sceneOf<P008_Heal>},     {P018_Dress::kPage, sceneOf<P018_Dress>},
-        {P013_FixCar::kPage, sceneOf<P013_FixCar>},
+        {P001_Heal::kPage, sceneOf<P001_Heal>},           {P006_Heal::kPage, sceneOf<P006_Heal>},
+        {P007_HealSnake::kPage, sceneOf<P007_HealSnake>}, {P008_Heal::kPage, sceneOf<P008_Heal>},
+        {P018_Dress::kPage, sceneOf<P018_Dress>},         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
     };
 }

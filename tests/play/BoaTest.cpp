@@ -1,5 +1,8 @@
 #include "play/runner/Play.h"
 
+#include "engine/input/Input.h"
+#include "services/Common.h"
+
 #include <fmt/format.h>
 
 using namespace engine;
@@ -12,7 +15,7 @@ constexpr const char* kInjectorPicture = "game/P007/injector_2.png";
 
 class BoaPlayer : public Player {
 public:
-    using Player::isFinished, Player::part, Player::press, Player::release, Player::tap;
+    using Player::bring, Player::isFinished, Player::part, Player::press, Player::release, Player::tap;
 
     void doNextThing() override
     {
@@ -155,4 +158,68 @@ TEST_F(Play, Boa)
 {
     BoaPlayer player;
     playThrough(kPage, "boa", player);
+}
+
+TEST_F(Play, BoaHasItsOwnSoundsReady)
+{
+    BoaPlayer player;
+    begin(kPage, player);
+    // Heard only when the egg breaks, so nothing but the page's preloading has asked for it yet.
+    EXPECT_TRUE(Common::sound.hasChannel("P007:broken"));
+}
+
+TEST_F(Play, BoaShowsTheHammerAtEveryStrike)
+{
+    BoaPlayer player;
+    begin(kPage, player);
+    ZQSprite& hammer = player.part("hammer");
+    for (const char* crack : {"e2", "e9", "e9"}) {
+        player.tap(player.part(crack));
+        run(0.05f);
+        EXPECT_TRUE(hammer.isVisible()) << crack;
+        run(0.5f);
+        EXPECT_FALSE(hammer.isVisible()) << crack;
+    }
+}
+
+TEST_F(Play, BoaCountsTheDryingWhenTheFingerLeavesWithTheLastDroplet)
+{
+    BoaPlayer player;
+    PBase& page = begin(kPage, player);
+    const auto wetDroplets = [&] {
+        int wet = 0;
+        for (int number = 1; number <= 10; ++number)
+            wet += BoaPlayer::isWet(player.part(fmt::format("droplet_{}", number)));
+        return wet;
+    };
+    playUntil(player, [&] { return wetDroplets() == 1 && page.isEnabled(); });
+    const int stepsBefore = page.getFinishedSteps();
+    ZQSprite& drier = player.part("drier");
+    const Node& air = *drier.getChildren().front();
+    ZQSprite& last = *player.firstOf("droplet_", 10, BoaPlayer::isWet);
+
+    // Near the last droplet; then, in one frame, onto it and off the screen.
+    constexpr int kId = 4;
+    Vec2 at = centerOf(drier);
+    input().fingerDown(kId, at);
+    run(0.2f);
+    while (distance(centerOf(air), centerOf(last)) > 70) {
+        at += (centerOf(last) - centerOf(air)).normalized() * 8;
+        input().fingerMoved(kId, at);
+        step();
+    }
+    ASSERT_TRUE(BoaPlayer::isWet(last));
+    at += centerOf(last) - centerOf(air);
+    input().fingerMoved(kId, at);
+    input().fingerUp(kId, at);
+    step();
+    ASSERT_FALSE(BoaPlayer::isWet(last));
+    run(1);
+
+    EXPECT_TRUE(player.isFinished("DropWater"));
+    EXPECT_EQ(page.getFinishedSteps(), stepsBefore + 1);
+    EXPECT_TRUE(player.part("right3").isVisible());
+    EXPECT_EQ(drier.getPosition(), drier.getSavedPosition());
+    EXPECT_FALSE(drier.moveAble) << "a finished tool is locked";
+    EXPECT_TRUE(page.isEnabled());
 }

@@ -40,8 +40,7 @@ bool P007_HealSnake::onDrierToolMoving(ZQSprite* drier, ZQTouchEvent& /*event*/)
         if (!isOneCollideWithOne(air, droplet, true, kAirReach, kAirReach))
             continue;
         TTip::sharedTip()->stop();
-        droplet->runAction(
-            sequence(rotateBy(0.3f, 50), moveTo(3, {-13, droplet->getPosition().y - 8}), delay(0.8f)));
+        droplet->runAction(sequence(rotateBy(0.3f, 50), moveTo(3, {-13, droplet->getPosition().y - 8}), delay(0.8f)));
         const Ref<ZQSprite> dried(droplet);
         dismount(m_droplets, droplet);
         removeDroplet(dried.get());

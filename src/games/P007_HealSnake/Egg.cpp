@@ -46,8 +46,8 @@ void P007_HealSnake::initEgg(LayoutParts& parts)
     m_egg->saveCurrentPosition();
     m_egg->saveCurrentRotate();
     m_egg->setZOrder(kEggZOrder);
-    m_egg->runAction(forever(
-        sequence(rotateBy(0.1f, -10), rotateBy(0.1f, 10), rotateBy(0.1f, 10), rotateBy(0.1f, -10), delay(2))));
+    m_egg->runAction(
+        forever(sequence(rotateBy(0.1f, -10), rotateBy(0.1f, 10), rotateBy(0.1f, 10), rotateBy(0.1f, -10), delay(2))));
     touchByFirstChild(m_egg);
     m_egg->clickAble = true;
     m_egg->setNewTouchPriority(kEggTouchPriority);

@@ -39,9 +39,9 @@ bool P007_HealSnake::init()
     initRecords();
 
     LayoutParts parts(*m_jsonLayer);
-    for (const auto setUp : {&P007_HealSnake::initEgg, &P007_HealSnake::initSnakeAnimation,
-                             &P007_HealSnake::initThreeLiquidParts, &P007_HealSnake::initDropOfWater,
-                             &P007_HealSnake::initTools}) {
+    for (const auto setUp :
+         {&P007_HealSnake::initEgg, &P007_HealSnake::initSnakeAnimation, &P007_HealSnake::initThreeLiquidParts,
+          &P007_HealSnake::initDropOfWater, &P007_HealSnake::initTools}) {
         (this->*setUp)(parts);
         if (!parts.areAllThere())
             return false;
@@ -98,7 +98,8 @@ SMedicalRecord* P007_HealSnake::findMedicalRecordS(std::string_view name)
 void P007_HealSnake::initSnakeAnimation(LayoutParts& parts)
 {
     m_snake = parts.sprite("snake");
-    m_boa = parts.made(ZQSkeletonAnimation::createWithFile(fmt::format("{}.json", kBoa), fmt::format("{}.atlas", kBoa), 1));
+    m_boa =
+        parts.made(ZQSkeletonAnimation::createWithFile(fmt::format("{}.json", kBoa), fmt::format("{}.atlas", kBoa), 1));
     if (!parts.areAllThere())
         return;
     m_snake->saveCurrentZOrder();
@@ -157,8 +158,8 @@ bool P007_HealSnake::addRiders(LayoutParts& parts, Riders& riders, const std::st
 {
     bool areAllThere = true;
     for (int number = 1; number <= count; ++number) {
-        const std::string boneName = bone.ends_with('_') ? fmt::format("{}{}", bone, number)
-                                                         : fmt::format("{}{:02}", bone, number);
+        const std::string boneName =
+            bone.ends_with('_') ? fmt::format("{}{}", bone, number) : fmt::format("{}{:02}", bone, number);
         ZQSprite* rider = parts.sprite(fmt::format("{}{}", sprite, number));
         const Bone* found = parts.made(m_boa->findBone(boneName));
         if (!found)
@@ -214,7 +215,8 @@ void P007_HealSnake::ride(const Riders& riders, ZQSkeletonAnimation& boa)
 void P007_HealSnake::dismount(Riders& riders, const Node* sprite)
 {
     const int tag = sprite->getTag();
-    if (const auto found = std::ranges::find_if(riders, [tag](const Rider& each) { return each.sprite->getTag() == tag; });
+    if (const auto found =
+            std::ranges::find_if(riders, [tag](const Rider& each) { return each.sprite->getTag() == tag; });
         found != riders.end())
         riders.erase(found);
 }

@@ -146,7 +146,7 @@ bool P007_HealSnake::countUnit(SMedicalRecord& record)
 
 void P007_HealSnake::setToolsEnabled(bool enabled)
 {
-    constexpr std::pair<ZQSprite* P007_HealSnake::*, const char*> kSteps[] = {
+    constexpr std::pair<ZQSprite * P007_HealSnake::*, const char*> kSteps[] = {
         {&P007_HealSnake::m_tweezers, kBrokenEgg},
         {&P007_HealSnake::m_syringe, kInjectorLiquid},
         {&P007_HealSnake::m_drier, kDropWater},
@@ -165,7 +165,8 @@ void P007_HealSnake::setMyToolMoveAble(ZQSprite* tool, bool movable, float wait)
     if (movable == tool->moveAble)
         return;
     const Ref<ZQSprite> changing(tool);
-    runAction(after(wait, [changing, movable] { movable ? openMoveAble(changing.get()) : closeMoveAble(changing.get()); }));
+    runAction(
+        after(wait, [changing, movable] { movable ? openMoveAble(changing.get()) : closeMoveAble(changing.get()); }));
 }
 
 void P007_HealSnake::pointAtOneOf(const Riders& riders)
