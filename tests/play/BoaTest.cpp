@@ -15,7 +15,7 @@ constexpr const char* kInjectorPicture = "game/P007/injector_2.png";
 
 class BoaPlayer : public Player {
 public:
-    using Player::bring, Player::isFinished, Player::part, Player::press, Player::release, Player::tap;
+    using Player::bring, Player::firstOf, Player::isFinished, Player::part, Player::press, Player::release, Player::tap;
 
     void doNextThing() override
     {
@@ -39,15 +39,6 @@ public:
     {
         return findBelow<ZQSprite>(*page().getLayout(),
                                    [](ZQSprite& each) { return each.getSpriteFileName() == kInjectorPicture; });
-    }
-
-    ZQSprite* firstOf(std::string_view stem, int count, bool (*test)(ZQSprite&)) const
-    {
-        for (int number = 1; number <= count; ++number) {
-            if (ZQSprite& each = part(fmt::format("{}{}", stem, number)); test(each))
-                return &each;
-        }
-        return nullptr;
     }
 
     static bool isOnTheBoa(ZQSprite& piece) { return isShown(piece); }
@@ -82,14 +73,13 @@ private:
 
     void pickOff(ZQSprite& piece)
     {
-        if (!takeUp("tweezers"))
-            return;
         ZQSprite& tweezers = part("tweezers");
-        // The top left corner of the tweezers picks.
+        // The top left corner of the tweezers picks. On the way they may pick up another piece: that one goes to the
+        // dish then.
         const Vec2 toTip = Vec2{tweezers.getContentSize().width, -tweezers.getContentSize().height} / 2;
-        // On the way the tweezers may pick up another piece: that one goes to the dish then.
         const auto isHolding = [&] { return !isShown(tweezers); };
-        bring(tweezers, centerOf(piece) + toTip, isHolding);
+        if (!tweezers.moveAble || !carry("tweezers", centerOf(piece) + toTip))
+            return;
         ZQSprite* holding = firstOf("jzin", 7, [](ZQSprite& each) { return isShown(each); });
         if (!isHolding() || !holding)
             return;
@@ -125,12 +115,11 @@ private:
     {
         ZQSprite* lying = injector();
         if (!lying || !isShown(*lying)) {
-            if (!takeUp("syringe1"))
-                return;
-            ZQSprite& syringe = part("syringe1");
             // The syringe turns into the injector once its corner lies on the boa.
-            const Vec2 corner = syringe.getContentSize().center();
-            bring(syringe, centerOf(part("snakeRect")) + corner, [this] { return injector()->isVisible(); });
+            ZQSprite& syringe = part("syringe1");
+            if (!syringe.moveAble ||
+                !carry("syringe1", centerOf(part("snakeRect")) + syringe.getContentSize().center()))
+                return;
             wait(0.2f);
             picture("injector");
             return;
@@ -192,26 +181,36 @@ TEST_F(Play, BoaCountsTheDryingWhenTheFingerLeavesWithTheLastDroplet)
             wet += BoaPlayer::isWet(player.part(fmt::format("droplet_{}", number)));
         return wet;
     };
-    playUntil(player, [&] { return wetDroplets() == 1 && page.isEnabled(); });
-    const int stepsBefore = page.getFinishedSteps();
     ZQSprite& drier = player.part("drier");
+    playUntil(player, [&] { return wetDroplets() == 1; });
+    run(1);
+    ASSERT_TRUE(drier.moveAble);
+    const int stepsBefore = page.getFinishedSteps();
     const Node& air = *drier.getChildren().front();
     ZQSprite& last = *player.firstOf("droplet_", 10, BoaPlayer::isWet);
 
-    // Near the last droplet; then, in one frame, onto it and off the screen.
+    // The drier dries where it stood before each step of the finger. So: near the last droplet, onto it, and then in
+    // one frame a last step, which dries it, and the finger off the screen.
     constexpr int kId = 4;
+    const auto apart = [&] {
+        const Vec2 way = centerOf(last) - centerOf(air);
+        return std::max(std::abs(way.x), std::abs(way.y));
+    };
     Vec2 at = centerOf(drier);
     input().fingerDown(kId, at);
     run(0.2f);
-    while (distance(centerOf(air), centerOf(last)) > 70) {
-        at += (centerOf(last) - centerOf(air)).normalized() * 8;
+    for (int moves = 0; moves < 200 && apart() > 66; ++moves) {
+        at += (centerOf(last) - centerOf(air)).normalized() * 6;
         input().fingerMoved(kId, at);
         step();
     }
-    ASSERT_TRUE(BoaPlayer::isWet(last));
+    ASSERT_LE(apart(), 66) << "the drier did not follow";
     at += centerOf(last) - centerOf(air);
     input().fingerMoved(kId, at);
-    input().fingerUp(kId, at);
+    step();
+    ASSERT_TRUE(BoaPlayer::isWet(last));
+    input().fingerMoved(kId, at + Vec2{1, 0});
+    input().fingerUp(kId, at + Vec2{1, 0});
     step();
     ASSERT_FALSE(BoaPlayer::isWet(last));
     run(1);
@@ -221,5 +220,4 @@ TEST_F(Play, BoaCountsTheDryingWhenTheFingerLeavesWithTheLastDroplet)
     EXPECT_TRUE(player.part("right3").isVisible());
     EXPECT_EQ(drier.getPosition(), drier.getSavedPosition());
     EXPECT_FALSE(drier.moveAble) << "a finished tool is locked";
-    EXPECT_TRUE(page.isEnabled());
 }

@@ -1,7 +1,7 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -39,7 +39,7 @@ bool P007_HealSnake::onDrierToolMoving(ZQSprite* drier, ZQTouchEvent& /*event*/)
         ZQSprite* droplet = rider.sprite.get();
         if (!isOneCollideWithOne(air, droplet, true, kAirReach, kAirReach))
             continue;
-        TTip::sharedTip()->stop();
+        stopPointing();
         droplet->runAction(sequence(rotateBy(0.3f, 50), moveTo(3, {-13, droplet->getPosition().y - 8}), delay(0.8f)));
         const Ref<ZQSprite> dried(droplet);
         dismount(m_droplets, droplet);
@@ -54,8 +54,8 @@ void P007_HealSnake::removeDroplet(ZQSprite* /*droplet*/)
     if (!countUnit(*findMedicalRecordS(kDropWater)))
         return;
     stopToolParticles();
-    TTip::sharedTip()->stop();
-    completeStep({kDropWater, m_drier, m_ticks[2]});
+    stopPointing();
+    completeStep(m_drier);
     Common::sound.stop("P007:wind");
 }
 

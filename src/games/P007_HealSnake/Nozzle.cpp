@@ -1,7 +1,7 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -45,7 +45,7 @@ bool P007_HealSnake::onNozzleToolMoving(ZQSprite* nozzle, ZQTouchEvent& /*event*
         ZQSprite* patch = rider.sprite.get();
         if (!isOneCollideWithOne(patch, spray))
             continue;
-        TTip::sharedTip()->stop();
+        stopPointing();
         setToolSpriteShakeEnableTrue(kDropWater);
         record.state = heal_state::UnderWay;
         const int left = patch->getOpacity() - kWashStroke;
@@ -93,7 +93,7 @@ void P007_HealSnake::removeLiquid(ZQSprite* patch)
         return;
     stopToolParticles();
     Common::sound.stop("P007:water_7");
-    completeStep({kOpacityLiquid, m_nozzle, m_ticks[1]});
+    completeStep(m_nozzle);
 }
 
 void P007_HealSnake::onNozzleToolTouchEnded(ZQSprite* nozzle)

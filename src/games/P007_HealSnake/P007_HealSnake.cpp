@@ -1,6 +1,5 @@
 #include "games/P007_HealSnake/P007_HealSnake.h"
 
-#include "engine/system/Log.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/common/LayoutParts.h"
 
@@ -47,10 +46,6 @@ bool P007_HealSnake::init()
             return false;
     }
     setHealCount(4);
-    registGuideToolSprite(kBrokenEgg, m_tweezers, true, {595.47f, 323.1f});
-    registGuideToolSprite(kOpacityLiquid, m_nozzle, true, {739.23f, 352.03f});
-    registGuideToolSprite(kDropWater, m_drier, false, {646.52f, 346.03f});
-    registGuideToolSprite(kInjectorLiquid, m_syringe, true, {745.23f, 373.02f});
     return true;
 }
 
@@ -72,10 +67,11 @@ void P007_HealSnake::initRecords()
 {
     constexpr std::pair<const char*, int> kSteps[] = {
         {kBrokenEgg, kPieces}, {kOpacityLiquid, kSlimePatches}, {kDropWater, kDroplets}, {kInjectorLiquid, 1}};
+    // The book keeps the page's record of each step beside the game's own.
+    for (const auto& [name, count] : kSteps)
+        m_steps.add(name, count);
     for (const auto& [name, count] : kSteps)
         initMedicalRecord(name, count, heal_state::NotBegun);
-    for (const auto& [name, count] : kSteps)
-        saveMedicalRecord(name, count, heal_state::NotBegun);
 }
 
 void P007_HealSnake::initMedicalRecord(std::string_view name, int count, Heal_State state)
@@ -85,13 +81,14 @@ void P007_HealSnake::initMedicalRecord(std::string_view name, int count, Heal_St
 
 void P007_HealSnake::saveSnakeMedicalRecord(std::string_view name, int count, Heal_State state)
 {
-    m_ownRecords.push_back({.name = std::string(name), .state = state, .count = count});
+    if (SMedicalRecord* record = m_steps.addOwn(name, count))
+        record->state = state;
 }
 
 SMedicalRecord* P007_HealSnake::findMedicalRecordS(std::string_view name)
 {
-    if (const auto found = std::ranges::find(m_ownRecords, name, &SMedicalRecord::name); found != m_ownRecords.end())
-        m_currentOwnRecord = &*found;
+    if (SMedicalRecord* found = m_steps.record(name))
+        m_currentOwnRecord = found;
     return m_currentOwnRecord;
 }
 
@@ -161,16 +158,18 @@ bool P007_HealSnake::addRiders(LayoutParts& parts, Riders& riders, const std::st
         const std::string boneName =
             bone.ends_with('_') ? fmt::format("{}{}", bone, number) : fmt::format("{}{:02}", bone, number);
         ZQSprite* rider = parts.sprite(fmt::format("{}{}", sprite, number));
-        const Bone* found = parts.made(m_boa->findBone(boneName));
-        if (!found)
-            log::error("the boa has no bone {}", boneName);
-        if (!rider || !found) {
+        if (!rider) {
+            areAllThere = false;
+            continue;
+        }
+        BoneRider seat(*rider, *m_boa, boneName);
+        if (!parts.made(seat.hasBone() ? rider : nullptr)) {
             areAllThere = false;
             continue;
         }
         rider->setVisible(true);
         rider->setTag(number);
-        riders.push_back({rider, found});
+        riders.push_back({rider, seat});
     }
     return areAllThere;
 }
@@ -200,16 +199,16 @@ void P007_HealSnake::updateRiders()
 {
     resetLeftEye(m_boa);
     resetRightEye(m_boa);
-    ride(m_pieces, *m_boa);
+    ride(m_pieces);
     if (m_areDropletsRevealed)
-        ride(m_droplets, *m_boa);
-    ride(m_slime, *m_boa);
+        ride(m_droplets);
+    ride(m_slime);
 }
 
-void P007_HealSnake::ride(const Riders& riders, ZQSkeletonAnimation& boa)
+void P007_HealSnake::ride(const Riders& riders)
 {
     for (const Rider& rider : riders)
-        rider.sprite->setPosition(boa.getBoneWorldPosition(rider.bone));
+        rider.seat.follow();
 }
 
 void P007_HealSnake::dismount(Riders& riders, const Node* sprite)

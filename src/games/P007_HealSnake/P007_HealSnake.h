@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/page/PBase.h"
+#include "games/common/Bones.h"
+#include "games/common/SlidingDish.h"
+#include "games/common/StepBook.h"
+#include "games/common/Tools.h"
 #include "utils/ZQUtils.h"
 
 #include <array>
@@ -50,19 +54,12 @@ protected:
     void onNotifyOverToolRestored(engine::Node* tool) override;
 
 private:
-    /// A sprite drawn on the boa but no part of its skeleton. Its bone is found once.
+    /// A sprite drawn on the boa but no part of its skeleton. Its tag is its number.
     struct Rider {
         engine::Ref<ZQSprite> sprite;
-        const engine::Bone* bone = nullptr;
+        BoneRider seat;
     };
     using Riders = std::vector<Rider>;
-
-    /// What finishes a step: its tool, the tick that shows it, and the sound that stops with it.
-    struct Step {
-        const char* name = nullptr;
-        ZQSprite* tool = nullptr;
-        ZQSprite* tick = nullptr;
-    };
 
     // The page, the boa and its riders (P007_HealSnake.cpp).
 
@@ -73,7 +70,7 @@ private:
     void initDropOfWater(LayoutParts& parts);
     bool addRiders(LayoutParts& parts, Riders& riders, const std::string& sprite, const std::string& bone, int count);
     void updateRiders();
-    static void ride(const Riders& riders, ZQSkeletonAnimation& boa);
+    static void ride(const Riders& riders);
     /// The first of that tag leaves the list; it stays where it was last put.
     static void dismount(Riders& riders, const engine::Node* sprite);
     static ZQSprite* randomOf(const Riders& riders);
@@ -92,17 +89,17 @@ private:
     // What all tools share (Tools.cpp).
 
     void initTools(LayoutParts& parts);
-    ZQSprite* initTool(LayoutParts& parts, std::string_view name);
-    std::array<ZQSprite*, 4> tools() const { return {m_tweezers, m_syringe, m_drier, m_nozzle}; }
+    ZQSprite* initTool(LayoutParts& parts, std::string_view name, std::string_view step, ToolHandlers handlers);
     void pickUp(ZQSprite* tool, const engine::Touch& touch);
     void putBack(ZQSprite* tool, bool keepZOrder = false);
+    /// The kit's one way home: the tool alone is locked while it flies, and it lands on the page.
     void restoreMyToolStatus(ZQSprite* tool, float seconds, bool stopFirst);
-    /// Returns the tool and locks it, shows the tick and counts the step, all at once and once only.
-    void completeStep(const Step& step);
-    static void lock(ZQSprite* tool) { tool->moveAble = tool->clickAble = false; }
+    /// Sends the tool home locked, shows its tick and counts its step, all at once and once only.
+    void completeStep(ZQSprite* tool);
+    Tool& toolOf(const ZQSprite* tool) const { return *m_tools.of(tool); }
     void setMyToolMoveAble(ZQSprite* tool, bool movable, float wait);
-    static void openMoveAble(ZQSprite* tool) { tool->moveAble = true; }
-    static void closeMoveAble(ZQSprite* tool) { tool->moveAble = false; }
+    void openMoveAble(ZQSprite* tool) { m_tools.lock(toolOf(tool), false); }
+    void closeMoveAble(ZQSprite* tool) { m_tools.lock(toolOf(tool), true); }
     static void pointAtOneOf(const Riders& riders);
     void stopToolParticles();
     /// Counts one unit of the step; true when that was the last.
@@ -151,7 +148,8 @@ private:
     /// Which cracks show, for the visit under way; the destructor clears them.
     static inline std::array<bool, kCracks> s_crackShown{};
 
-    std::vector<SMedicalRecord> m_ownRecords;
+    StepBook m_steps{*this};
+    Toolbox m_tools{*this, m_steps};
     SMedicalRecord* m_currentOwnRecord = nullptr;
 
     ZQSkeletonAnimation* m_boa = nullptr;
@@ -160,7 +158,7 @@ private:
     ZQSprite* m_egg = nullptr;
     ZQSprite* m_hammer = nullptr;
     ZQSprite* m_bottomBar = nullptr;
-    ZQSprite* m_dish = nullptr;
+    SlidingDish m_dish;
     ZQSprite* m_pieceInDish = nullptr;
     std::array<ZQSprite*, 4> m_ticks{};
 

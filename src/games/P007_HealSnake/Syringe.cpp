@@ -2,6 +2,7 @@
 #include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -73,13 +74,11 @@ void P007_HealSnake::initInjector()
 
 void P007_HealSnake::onSyringeToolTouchAble(ZQSprite* syringe, const Touch& touch)
 {
-    Common::sound.play("general:sfx_03");
     syringe->setZOrder(kHeldZOrder);
     syringe->setRotation(kLyingDown);
     syringe->runAction(moveTo(0.1f, syringe->locationInParent(touch)));
-    stopToolSpriteGuide();
-    if (const MedicalRecord* record = findMedicalRecord(kInjectorLiquid); record && !record->finished)
-        TTip::sharedTip()->start(kInjectionHint, 0.5f);
+    if (!m_steps.pageRecord(kInjectorLiquid)->finished)
+        pointAt(kInjectionHint);
 }
 
 /// Laid on the boa, the syringe gives way to the injector.
@@ -96,23 +95,23 @@ void P007_HealSnake::placeSyringe()
 {
     for (ZQSprite* tool : {m_nozzle, m_drier, m_tweezers})
         tool->setEnabled(false, true);
-    TTip::sharedTip()->stop();
+    stopPointing();
     m_isSyringePlaced = true;
     m_injector->setVisible(true);
     m_injector->setRotation(kLyingDown);
     m_syringe->setVisible(false);
     m_injector->moveAble = false;
-    m_syringe->moveAble = false;
+    closeMoveAble(m_syringe);
     TTip::sharedTip()->start2(kPushFrom, kPushTo, kPushHintScale);
 }
 
 void P007_HealSnake::onSyringeToolTouchEnded(ZQSprite* syringe)
 {
-    TTip::sharedTip()->stop();
+    stopPointing();
     Common::sound.play("general:sfx_04");
     syringe->setZOrder(kToolZOrder);
     if (!findMedicalRecordS(kInjectorLiquid)->finished)
-        restoreMyToolStatus(syringe, 0.3f, true);
+        restoreMyToolStatus(syringe, Toolbox::kFlightSeconds, true);
 }
 
 void P007_HealSnake::myInjectorStart(ZQSprite* plunger, const Touch& /*touch*/)
@@ -159,11 +158,10 @@ void P007_HealSnake::myInjectorEnd(ZQSprite* /*plunger*/)
         Common::sound.pause("P007:injection");
 }
 
-// Only the page's record is finished: the game's own stays open, so the syringe is never taken again.
 void P007_HealSnake::injectorDone()
 {
     m_injector->setVisible(false);
-    completeStep({kInjectorLiquid, m_syringe, m_ticks[3]});
+    completeStep(m_syringe);
     for (ZQSprite* tool : {m_nozzle, m_drier, m_tweezers})
         tool->setEnabled(true, true);
 }

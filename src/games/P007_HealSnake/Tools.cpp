@@ -1,9 +1,8 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
 #include "games/common/LayoutParts.h"
-#include "games/common/Steps.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 #include <fmt/format.h>
@@ -15,8 +14,20 @@ namespace {
 constexpr int kToolZOrder = 6;
 constexpr int kHeldZOrder = 10;
 constexpr int kTickZOrder = 100;
-constexpr float kHintScale = 0.5f;
 constexpr Vec2 kWaitingBelow{0, -200};
+
+struct Hint {
+    const char* step;
+    Vec2 glovePoint;
+    bool mayShake;
+};
+
+constexpr Hint kHints[] = {
+    {P007_HealSnake::kBrokenEgg, {595.47f, 323.1f}, true},
+    {P007_HealSnake::kOpacityLiquid, {739.23f, 352.03f}, true},
+    {P007_HealSnake::kDropWater, {646.52f, 346.03f}, false},
+    {P007_HealSnake::kInjectorLiquid, {745.23f, 373.02f}, true},
+};
 
 } // namespace
 
@@ -24,93 +35,92 @@ void P007_HealSnake::initTools(LayoutParts& parts)
 {
     Node* background = parts.node("bg");
     initCracks(parts);
-    m_dish = parts.sprite("dish");
+    ZQSprite* dish = parts.sprite("dish");
     m_pieceInDish = parts.sprite("eggpieceindish");
     m_bottomBar = parts.sprite("bottombar");
     m_snakeRect = parts.sprite("snakeRect");
     for (int number = 1; number <= 4; ++number)
         m_ticks[number - 1] = parts.sprite(fmt::format("right{}", number));
-    m_tweezers = initTool(parts, "tweezers");
-    m_syringe = initTool(parts, "syringe1");
-    m_drier = initTool(parts, "drier");
-    m_nozzle = initTool(parts, "nozzle");
+    if (!parts.areAllThere())
+        return;
+
+    m_tools.setTouching({.swallows = true});
+    m_tweezers = initTool(
+        parts, "tweezers", kBrokenEgg,
+        {.pickUp = [this](Tool& tool, const Touch& touch) { onTweezersToolTouchAble(&tool.sprite(), touch); },
+         .drag = [this](Tool& tool, ZQTouchEvent& event) { return onTweezersToolMoving(&tool.sprite(), event); },
+         .release = [this](Tool& tool, ZQTouchEvent&) { onTweezersToolTouchEnded(&tool.sprite()); }});
+    m_syringe = initTool(
+        parts, "syringe1", kInjectorLiquid,
+        {.pickUp = [this](Tool& tool, const Touch& touch) { onSyringeToolTouchAble(&tool.sprite(), touch); },
+         .drag = [this](Tool& tool, ZQTouchEvent& event) { return onSyringeToolMoving(&tool.sprite(), event); },
+         .release = [this](Tool& tool, ZQTouchEvent&) { onSyringeToolTouchEnded(&tool.sprite()); }});
+    initInjector();
+    m_drier =
+        initTool(parts, "drier", kDropWater,
+                 {.pickUp = [this](Tool& tool, const Touch& touch) { onDrierToolTouchAble(&tool.sprite(), touch); },
+                  .drag = [this](Tool& tool, ZQTouchEvent& event) { return onDrierToolMoving(&tool.sprite(), event); },
+                  .release = [this](Tool& tool, ZQTouchEvent&) { onDrierToolTouchEnded(&tool.sprite()); }});
+    m_nozzle =
+        initTool(parts, "nozzle", kOpacityLiquid,
+                 {.pickUp = [this](Tool& tool, const Touch& touch) { onNozzleToolTouchAble(&tool.sprite(), touch); },
+                  .drag = [this](Tool& tool, ZQTouchEvent& event) { return onNozzleToolMoving(&tool.sprite(), event); },
+                  .release = [this](Tool& tool, ZQTouchEvent&) { onNozzleToolTouchEnded(&tool.sprite()); }});
     for (ZQSprite* tool : {m_drier, m_nozzle})
         parts.firstChild(tool);
     if (!parts.areAllThere())
         return;
 
     background->setVisible(true);
-    m_dish->setVisible(true);
-    m_dish->saveCurrentPosition();
+    dish->setVisible(true);
+    dish->saveCurrentPosition();
+    m_dish = SlidingDish(dish, dish->getPosition() + Vec2{dish->getContentSize().width, 0});
     m_pieceInDish->saveCurrentPosition();
-
-    m_tweezers->setOnTouchAble(this, &P007_HealSnake::onTweezersToolTouchAble);
-    m_tweezers->setOnWillMoveTo(this, &P007_HealSnake::onTweezersToolMoving);
-    m_tweezers->setOnTouchEnded(this, &P007_HealSnake::onTweezersToolTouchEnded);
-    m_syringe->setAutoRegisterTouchDelegate(true, true);
-    m_syringe->setOnTouchAble(this, &P007_HealSnake::onSyringeToolTouchAble);
-    m_syringe->setOnWillMoveTo(this, &P007_HealSnake::onSyringeToolMoving);
-    m_syringe->setOnTouchEnded(this, &P007_HealSnake::onSyringeToolTouchEnded);
-    initInjector();
-    m_drier->setOnTouchAble(this, &P007_HealSnake::onDrierToolTouchAble);
-    m_drier->setOnWillMoveTo(this, &P007_HealSnake::onDrierToolMoving);
-    m_drier->setOnTouchEnded(this, &P007_HealSnake::onDrierToolTouchEnded);
-    m_nozzle->setOnTouchAble(this, &P007_HealSnake::onNozzleToolTouchAble);
-    m_nozzle->setOnWillMoveTo(this, &P007_HealSnake::onNozzleToolMoving);
-    m_nozzle->setOnTouchEnded(this, &P007_HealSnake::onNozzleToolTouchEnded);
+    for (ZQSprite* tick : m_ticks)
+        tick->setZOrder(kTickZOrder);
 }
 
 /// The tool waits below its place until the egg breaks.
-ZQSprite* P007_HealSnake::initTool(LayoutParts& parts, std::string_view name)
+ZQSprite* P007_HealSnake::initTool(LayoutParts& parts, std::string_view name, std::string_view step,
+                                   ToolHandlers handlers)
 {
-    ZQSprite* tool = parts.sprite(name);
-    if (!tool)
+    ZQSprite* sprite = parts.sprite(name);
+    if (!sprite)
         return nullptr;
-    tool->setVisible(true);
-    tool->setZOrder(kToolZOrder);
-    tool->saveCurrentZOrder();
-    tool->saveCurrentPosition();
-    tool->setPosition(tool->getSavedPosition() + kWaitingBelow);
-    tool->saveCurrentRotate();
-    tool->saveCurrentScale();
-    tool->moveAble = true;
-    tool->swallowTouches = true;
-    tool->setRelativeMove(true);
-    tool->noClickMoveEffect();
-    return tool;
+    const auto hint = std::ranges::find(kHints, step, &Hint::step);
+    const int tick = static_cast<int>(hint - std::begin(kHints));
+    sprite->setVisible(true);
+    sprite->setZOrder(kToolZOrder);
+    handlers.landed = [this](Tool& tool) { onNotifyOverToolRestored(&tool.sprite()); };
+    if (!parts.made(m_tools.add(
+            sprite, {.step = step, .tick = m_ticks[tick], .mayShake = hint->mayShake, .hintPoint = hint->glovePoint},
+            std::move(handlers))))
+        return nullptr;
+    sprite->setPosition(sprite->getSavedPosition() + kWaitingBelow);
+    return sprite;
 }
 
 void P007_HealSnake::pickUp(ZQSprite* tool, const Touch& touch)
 {
-    Common::sound.play("general:sfx_03");
     tool->setZOrder(kHeldZOrder);
     tool->runAction(moveTo(0.1f, tool->locationInParent(touch)));
-    stopToolSpriteGuide();
 }
 
 void P007_HealSnake::putBack(ZQSprite* tool, bool keepZOrder)
 {
-    TTip::sharedTip()->stop();
+    stopPointing();
     Common::sound.play("general:sfx_04");
     if (!keepZOrder)
         tool->setZOrder(kToolZOrder);
-    restoreMyToolStatus(tool, 0.3f, true);
+    restoreMyToolStatus(tool, Toolbox::kFlightSeconds, true);
 }
 
-// The arrival waits on the page: whatever stops the tool's own actions cannot leave the page disabled.
-void P007_HealSnake::restoreMyToolStatus(ZQSprite* tool, float seconds, bool stopFirst)
+void P007_HealSnake::restoreMyToolStatus(ZQSprite* tool, float seconds, bool /*stopFirst*/)
 {
-    setEnabled(false, true);
-    if (stopFirst)
-        tool->stopAllActions();
-    tool->restoreSavedPosition(seconds);
-    tool->restoreSavedRotate(seconds);
-    tool->restoreSavedScale(seconds);
-    tool->setVisible(true);
-    const Ref<ZQSprite> returning(tool);
-    runAction(after(seconds, [this, returning] { onNotifyOverToolRestored(returning.get()); }));
+    m_tools.sendHome(toolOf(tool), seconds);
 }
 
+/// Every tool that lands enables the screen again, as the syringe's own return does while the injector is in use.
 void P007_HealSnake::onNotifyOverToolRestored(Node* tool)
 {
     setEnabled(true, true);
@@ -119,18 +129,11 @@ void P007_HealSnake::onNotifyOverToolRestored(Node* tool)
 }
 
 // The step counts here and now: a finger lifted in the same frame sends the tool home with its actions stopped.
-void P007_HealSnake::completeStep(const Step& step)
+void P007_HealSnake::completeStep(ZQSprite* tool)
 {
-    restoreMyToolStatus(step.tool, 0.3f, true);
-    lock(step.tool);
-    MedicalRecord* record = findMedicalRecord(step.name);
-    if (!record || record->name != step.name)
-        return;
-    finishStep(*this, *record, 0, [this, tick = step.tick] {
-        tick->setZOrder(kTickZOrder);
-        tick->setVisible(true);
-        oneStepFinished();
-    });
+    Tool& finished = toolOf(tool);
+    m_tools.sendHome(finished);
+    m_tools.finish(finished);
 }
 
 bool P007_HealSnake::countUnit(SMedicalRecord& record)
@@ -140,23 +143,16 @@ bool P007_HealSnake::countUnit(SMedicalRecord& record)
         return false;
     }
     record.state = heal_state::Done;
-    record.finished = true;
     return true;
 }
 
 void P007_HealSnake::setToolsEnabled(bool enabled)
 {
-    constexpr std::pair<ZQSprite * P007_HealSnake::*, const char*> kSteps[] = {
-        {&P007_HealSnake::m_tweezers, kBrokenEgg},
-        {&P007_HealSnake::m_syringe, kInjectorLiquid},
-        {&P007_HealSnake::m_drier, kDropWater},
-        {&P007_HealSnake::m_nozzle, kOpacityLiquid}};
-    for (const auto& [member, step] : kSteps) {
-        ZQSprite* tool = this->*member;
-        const bool usable = enabled && !findMedicalRecordS(step)->finished;
-        if (usable != tool->isEnabled())
-            tool->setEnabled(usable, true);
-        setMyToolMoveAble(tool, usable, 0);
+    m_tools.setToolsEnabled(enabled);
+    for (Tool* tool : m_tools.all()) {
+        const bool usable = enabled && !tool->isDone();
+        if (usable != tool->sprite().isEnabled())
+            tool->sprite().setEnabled(usable, true);
     }
 }
 
@@ -165,15 +161,14 @@ void P007_HealSnake::setMyToolMoveAble(ZQSprite* tool, bool movable, float wait)
     if (movable == tool->moveAble)
         return;
     const Ref<ZQSprite> changing(tool);
-    runAction(
-        after(wait, [changing, movable] { movable ? openMoveAble(changing.get()) : closeMoveAble(changing.get()); }));
+    runAction(after(
+        wait, [this, changing, movable] { movable ? openMoveAble(changing.get()) : closeMoveAble(changing.get()); }));
 }
 
 void P007_HealSnake::pointAtOneOf(const Riders& riders)
 {
     ZQUtils::randomize();
-    if (ZQSprite* target = randomOf(riders))
-        TTip::sharedTip()->start(target, kHintScale);
+    pointAt(randomOf(riders));
 }
 
 void P007_HealSnake::stopToolParticles()

@@ -1,6 +1,6 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 #include <algorithm>
@@ -52,7 +52,7 @@ bool P007_HealSnake::onTweezersToolMoving(ZQSprite* tweezers, ZQTouchEvent& even
     }
     if (m_isHolding)
         holdPiece(event.touch.location);
-    if (isOneCollideWithOne(m_tweezers, m_dish) && record.state == heal_state::UnderWay)
+    if (isOneCollideWithOne(m_tweezers, m_dish.sprite()) && record.state == heal_state::UnderWay)
         dropPiece();
     return true;
 }
@@ -60,7 +60,7 @@ bool P007_HealSnake::onTweezersToolMoving(ZQSprite* tweezers, ZQTouchEvent& even
 void P007_HealSnake::pickPiece(ZQSprite* piece)
 {
     m_pieceTaken = piece;
-    TTip::sharedTip()->stop();
+    stopPointing();
     Common::sound.play("P007:tweezers_7");
     m_isHolding = true;
     ZQUtils::log("onTweezersToolMoving", "Checked!!!!!!!!!!!!!!!");
@@ -69,16 +69,13 @@ void P007_HealSnake::pickPiece(ZQSprite* piece)
     m_tweezers->setOpacity(0);
     Common::sound.play("general:sfx_02_1");
 
+    m_dish.slideIn(0.2f);
     const float edge = m_jsonLayer->convertToNodeSpace(m_visibleOrigin).x;
-    const float width = m_dish->getContentSize().width;
-    m_dish->stopAllActions();
-    m_dish->setPositionX(edge - width / 2);
-    m_dish->runAction(moveBy(0.2f, {width, 0}));
     const float pieceWidth = m_pieceInDish->getContentSize().width;
     m_pieceInDish->runAction(moveTo(0.3f, {edge + pieceWidth / 2 + 70, m_pieceInDish->getPosition().y}));
     m_pieceInDish->setVisible(false);
-    ZQUtils::log("onTweezersToolMoving", fmt::format("x:{:.2f}", m_dish->getPosition().x));
-    ZQUtils::log("onTweezersToolMoving", fmt::format("y:{:.2f}", m_dish->getPosition().y));
+    ZQUtils::log("onTweezersToolMoving", fmt::format("x:{:.2f}", m_dish.sprite()->getPosition().x));
+    ZQUtils::log("onTweezersToolMoving", fmt::format("y:{:.2f}", m_dish.sprite()->getPosition().y));
     findMedicalRecordS(kBrokenEgg)->state = heal_state::UnderWay;
 }
 
@@ -105,7 +102,7 @@ void P007_HealSnake::dropPiece()
     ZQUtils::log("onTweezersToolMoving", "OOOOOOOOOOOOOOO");
     Common::sound.play("general:tray");
     Common::sound.play("general:sfx_02_2");
-    m_dish->runAction(sequence(delay(0.5f), moveTo(0.1f, m_dish->getSavedPosition()), call([] {})));
+    m_dish.slideOut(0.1f, 0.5f);
 
     ZQSprite* piece = m_pieceTaken;
     const Node* parent = m_pieceInDish->getParent();
@@ -113,9 +110,10 @@ void P007_HealSnake::dropPiece()
     m_pieceInDish->loadSpriteTexture(pictureInDish(piece->getTag()));
     m_pieceInDish->setVisible(true);
     m_pieceInDish->setScale(kPieceInDishScale);
-    m_pieceInDish->runAction(sequence(place(parent->convertToNodeSpace(tweezersTip())),
-                                      jumpTo(0.3f, parent->convertToNodeSpace(m_dish->getWorldPosition()), 20, 1),
-                                      delay(0.2f), moveTo(0.1f, m_pieceInDish->getSavedPosition())));
+    m_pieceInDish->runAction(
+        sequence(place(parent->convertToNodeSpace(tweezersTip())),
+                 jumpTo(0.3f, parent->convertToNodeSpace(m_dish.sprite()->getWorldPosition()), 20, 1), delay(0.2f),
+                 moveTo(0.1f, m_pieceInDish->getSavedPosition())));
     m_tweezers->loadSpriteTexture(kEmptyPicture);
     dismount(m_pieces, piece);
     removeEggPiece(piece);
@@ -124,7 +122,7 @@ void P007_HealSnake::dropPiece()
 void P007_HealSnake::removeEggPiece(ZQSprite* /*piece*/)
 {
     if (countUnit(*findMedicalRecordS(kBrokenEgg)))
-        completeStep({kBrokenEgg, m_tweezers, m_ticks[0]});
+        completeStep(m_tweezers);
 }
 
 void P007_HealSnake::onTweezersToolTouchEnded(ZQSprite* tweezers)
@@ -146,11 +144,7 @@ void P007_HealSnake::onTweezersToolTouchEnded(ZQSprite* tweezers)
         m_tweezers->setZOrder(kLetGoZOrder);
         m_tweezers->setVisible(true);
         record.state = heal_state::NotBegun;
-        const float edge = m_jsonLayer->convertToNodeSpace(m_visibleOrigin).x;
-        const float width = m_dish->getContentSize().width;
-        m_dish->stopAllActions();
-        m_dish->setPositionX(edge + width / 2);
-        m_dish->runAction(moveBy(0.2f, {-width, 0}));
+        m_dish.slideOut(0.2f);
     }
     m_pieceTaken = nullptr;
 }
