@@ -23,6 +23,8 @@ public:
             crackEgg();
         else if (part("bottombar").numberOfRunningActions() > 0 || !page().isEnabled())
             wait(0.3f);
+        else if (isShown(*injector()))
+            inject(); // The other tools wait until the injection is done.
         else if (ZQSprite* piece = firstOf("egg_", 7, isOnTheBoa))
             pickOff(*piece);
         else if (ZQSprite* patch = firstOf("liquid_", 4, isSlimy))
@@ -63,10 +65,14 @@ private:
         picture("egg");
         ZQSprite* crack = firstOf("e", kCracks, [](ZQSprite& each) { return each.getOpacity() == 0; });
         tap(crack ? *crack : part("e8"));
-        wait(0.25f);
+        wait(0.1f);
+        picture("strike");
+        wait(0.15f);
         picture("cracking");
         if (!crack || !isShown(part("egg"))) {
-            wait(2.2f);
+            wait(1.3f);
+            picture("breaking");
+            wait(1);
             picture("broken");
         }
     }
@@ -80,7 +86,8 @@ private:
         const auto isHolding = [&] { return !isShown(tweezers); };
         if (!tweezers.moveAble || !carry("tweezers", centerOf(piece) + toTip))
             return;
-        ZQSprite* holding = firstOf("jzin", 7, [](ZQSprite& each) { return isShown(each); });
+        // A picture let go of elsewhere stays, transparent.
+        ZQSprite* holding = firstOf("jzin", 7, [](ZQSprite& each) { return isShown(each) && each.getOpacity() > 0; });
         if (!isHolding() || !holding)
             return;
         wait(0.3f);

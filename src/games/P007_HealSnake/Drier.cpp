@@ -61,7 +61,7 @@ void P007_HealSnake::removeDroplet(ZQSprite* /*droplet*/)
 
 void P007_HealSnake::onDrierToolTouchEnded(ZQSprite* drier)
 {
-    putBack(drier);
+    releaseTool(drier);
     stopToolParticles();
     Common::sound.stop("P007:wind");
 }

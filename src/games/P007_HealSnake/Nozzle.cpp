@@ -98,7 +98,7 @@ void P007_HealSnake::removeLiquid(ZQSprite* patch)
 
 void P007_HealSnake::onNozzleToolTouchEnded(ZQSprite* nozzle)
 {
-    putBack(nozzle);
+    releaseTool(nozzle);
     stopToolParticles();
     Common::sound.stop("P007:water_7");
 }

@@ -51,7 +51,6 @@ protected:
     void tipStart() override { beginGuideListening(); }
     void allCureIsOK() override;
     void onAnimationCompleted(engine::Node* skeleton, int track) override;
-    void onNotifyOverToolRestored(engine::Node* tool) override;
 
 private:
     /// A sprite drawn on the boa but no part of its skeleton. Its tag is its number.
@@ -91,7 +90,8 @@ private:
     void initTools(LayoutParts& parts);
     ZQSprite* initTool(LayoutParts& parts, std::string_view name, std::string_view step, ToolHandlers handlers);
     void pickUp(ZQSprite* tool, const engine::Touch& touch);
-    void putBack(ZQSprite* tool, bool keepZOrder = false);
+    /// What every tool does when the finger leaves it: the hint stops, and it goes home.
+    void releaseTool(ZQSprite* tool, bool keepZOrder = false);
     /// The kit's one way home: the tool alone is locked while it flies, and it lands on the page.
     void restoreMyToolStatus(ZQSprite* tool, float seconds, bool stopFirst);
     /// Sends the tool home locked, shows its tick and counts its step, all at once and once only.

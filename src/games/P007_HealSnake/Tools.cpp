@@ -91,7 +91,6 @@ ZQSprite* P007_HealSnake::initTool(LayoutParts& parts, std::string_view name, st
     const int tick = static_cast<int>(hint - std::begin(kHints));
     sprite->setVisible(true);
     sprite->setZOrder(kToolZOrder);
-    handlers.landed = [this](Tool& tool) { onNotifyOverToolRestored(&tool.sprite()); };
     if (!parts.made(m_tools.add(
             sprite, {.step = step, .tick = m_ticks[tick], .mayShake = hint->mayShake, .hintPoint = hint->glovePoint},
             std::move(handlers))))
@@ -106,7 +105,7 @@ void P007_HealSnake::pickUp(ZQSprite* tool, const Touch& touch)
     tool->runAction(moveTo(0.1f, tool->locationInParent(touch)));
 }
 
-void P007_HealSnake::putBack(ZQSprite* tool, bool keepZOrder)
+void P007_HealSnake::releaseTool(ZQSprite* tool, bool keepZOrder)
 {
     stopPointing();
     Common::sound.play("general:sfx_04");
@@ -118,14 +117,6 @@ void P007_HealSnake::putBack(ZQSprite* tool, bool keepZOrder)
 void P007_HealSnake::restoreMyToolStatus(ZQSprite* tool, float seconds, bool /*stopFirst*/)
 {
     m_tools.sendHome(toolOf(tool), seconds);
-}
-
-/// Every tool that lands enables the screen again, as the syringe's own return does while the injector is in use.
-void P007_HealSnake::onNotifyOverToolRestored(Node* tool)
-{
-    setEnabled(true, true);
-    if (ZQBase* framework = ZQBase::convertToZQBase(tool))
-        framework->restoreSavedZOrder();
 }
 
 // The step counts here and now: a finger lifted in the same frame sends the tool home with its actions stopped.

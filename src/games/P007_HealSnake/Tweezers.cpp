@@ -127,7 +127,7 @@ void P007_HealSnake::removeEggPiece(ZQSprite* /*piece*/)
 
 void P007_HealSnake::onTweezersToolTouchEnded(ZQSprite* tweezers)
 {
-    putBack(tweezers, true);
+    releaseTool(tweezers, true);
     m_isHolding = false;
     m_tweezers->loadSpriteTexture(kEmptyPicture);
     SMedicalRecord& record = *findMedicalRecordS(kBrokenEgg);
