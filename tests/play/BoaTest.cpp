@@ -228,3 +228,25 @@ TEST_F(Play, BoaCountsTheDryingWhenTheFingerLeavesWithTheLastDroplet)
     EXPECT_EQ(drier.getPosition(), drier.getSavedPosition());
     EXPECT_FALSE(drier.moveAble) << "a finished tool is locked";
 }
+
+TEST_F(Play, BoaStartsEveryVisitWithAWholeEgg)
+{
+    BoaPlayer player;
+    const auto shownCracks = [&] {
+        int shown = 0;
+        for (int number = 1; number <= kCracks; ++number)
+            shown += player.part(fmt::format("e{}", number)).getOpacity() > 0;
+        return shown;
+    };
+    // Each tap shows one more crack, whichever is tapped: the first visit ends two taps short of breaking the egg.
+    for (const int taps : {kCracks - 2, 3}) {
+        begin(kPage, player);
+        EXPECT_EQ(shownCracks(), 0);
+        for (int tap = 0; tap < taps; ++tap) {
+            player.tap(player.part(tap % 2 ? "e1" : "e7"));
+            run(0.3f);
+        }
+        EXPECT_EQ(shownCracks(), taps);
+        EXPECT_TRUE(player.part("egg").isVisible()) << "after " << taps << " taps";
+    }
+}

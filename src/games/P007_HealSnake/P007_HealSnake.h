@@ -11,7 +11,6 @@
 
 namespace engine {
 class ParticleSystem;
-struct Bone;
 } // namespace engine
 
 class LayoutParts;
