@@ -18,7 +18,8 @@ constexpr int kMillisecondsBetweenWiggles = 4999;
 
 bool P001_Heal::initTools()
 {
-    m_tools.setTouching({.isAnnounced = false, .releasesOnlyFromADrag = true});
+    m_tools.setTouching(
+        {.priority = std::nullopt, .swallows = std::nullopt, .isAnnounced = false, .releasesOnlyFromADrag = true});
     m_tools.setRules(
         {.pickUp = [this](Tool& tool, const Touch& touch) { return pickUp(tool, touch); },
          .drag = [this](Tool& tool, ZQTouchEvent&) { return mayWork(tool) ? std::nullopt : std::optional(false); },

@@ -31,7 +31,7 @@ constexpr int kHeldZOrder = 10;
 
 bool P008_Heal::initTools()
 {
-    m_tools.setTouching({.swallows = false, .isAnnounced = false, .releasesOnlyFromADrag = true});
+    m_tools.setTouching({.priority = std::nullopt, .isAnnounced = false, .releasesOnlyFromADrag = true});
     m_tools.setRules({.pickUp = [this](Tool& tool, const Touch& touch) { return pickUp(tool, touch); },
                       .drag =
                           [this](Tool& tool, ZQTouchEvent&) {

@@ -131,8 +131,8 @@ public:
 
     /// How the tools take touches; set it before the first is added.
     struct Touching {
-        std::optional<int> priority;  ///< The layout's, unless set.
-        std::optional<bool> swallows; ///< The layout's, unless set.
+        std::optional<int> priority = 0;      ///< `std::nullopt` keeps the layout's.
+        std::optional<bool> swallows = false; ///< `std::nullopt` keeps the layout's.
         /// Each step of the finger moves the tool by as much, rather than the whole drag from where it began.
         bool isRelative = true;
         /// Each pick-up plays "general:sfx_03" and stops the idle hint.
