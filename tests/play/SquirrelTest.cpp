@@ -1,5 +1,6 @@
 #include "play/runner/Play.h"
 
+#include "engine/input/Input.h"
 #include "engine/system/Random.h"
 
 #include <fmt/format.h>
@@ -15,7 +16,8 @@ constexpr const char* kTools[] = {"tool_sterilizing", "tool_killing_insects", "t
 
 class SquirrelPlayer : public Player {
 public:
-    using Player::closeUp, Player::isFinished, Player::part, Player::partOf, Player::press, Player::release;
+    using Player::closeUp, Player::isFinished, Player::part, Player::partOf, Player::press, Player::release,
+        Player::rubUntil;
 
     void doNextThing() override
     {
@@ -57,6 +59,14 @@ public:
         wait(0.15f);
         bring(part(tipName), target, [&] { return !tool.moveAble || (until && until()); });
         return true;
+    }
+
+    int bacteriaLeft() const
+    {
+        int left = 0;
+        for (int number = 0; number < 8; ++number)
+            left += isAlive(part(fmt::format("bacteria_{}", number))) ? 1 : 0;
+        return left;
     }
 
     ZQSprite* firstOf(std::string_view stem, int count, bool (*test)(const ZQSprite&)) const
@@ -196,4 +206,36 @@ TEST_F(Play, Squirrel)
 {
     SquirrelPlayer player;
     playThrough(kPage, "squirrel", player);
+}
+
+// A step that ends while its tool is still being dragged sends the tool home; it must not be picked up again after.
+TEST_F(Play, SquirrelLocksASprayThatEndedItsStepInTheChildsHand)
+{
+    SquirrelPlayer player;
+    PBase& page = begin(kPage, player);
+    playUntil(player, [&] { return player.bacteriaLeft() == 1; });
+    run(1);
+    ZQSprite& spray = player.part("tool_sterilizing");
+    const Vec2 home = spray.getPosition();
+    ZQSprite& last = *player.firstOf("bacteria_", 8, [](const ZQSprite& each) { return each.getParent() != nullptr; });
+
+    ASSERT_TRUE(player.carry("tool_sterilizing", "spray_tip", last.getWorldPosition()));
+    player.rubUntil({10, 10}, [&] { return player.bacteriaLeft() == 0; }, 3);
+    ASSERT_EQ(player.bacteriaLeft(), 0);
+    run(0.7f);
+    // The drag step that ends the step, and the finger lifted in the same frame.
+    const Vec2 lifted = finger.position() + Vec2{4, 0};
+    input().fingerMoved(0, lifted);
+    input().fingerUp(0, lifted);
+    step();
+    ASSERT_TRUE(player.isFinished("Sterilizing")) << "dragging on should end the step";
+    run(1);
+    ASSERT_EQ(page.getFinishedSteps(), 1);
+    EXPECT_TRUE(player.part("right_sterilizing").isVisible());
+
+    finger.drag(centerOf(spray), player.part("clamp_ear_s").getWorldPosition());
+    run(0.5f);
+    EXPECT_FALSE(spray.moveAble);
+    EXPECT_LE(distance(spray.getPosition(), home), 10.1f) << "the idle hint bobs a tool by 10";
+    EXPECT_EQ(page.getFinishedSteps(), 1);
 }
