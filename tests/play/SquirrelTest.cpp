@@ -11,13 +11,13 @@ namespace {
 
 constexpr int kPage = 1004;
 constexpr const char* kEarHole = "game/json/P004_EarHole.json";
-constexpr const char* kTools[] = {"tool_sterilizing", "tool_killing_insects", "tool_apply_medicine",
-                                  "tool_inflammation", "tool_cleaning",    "tool_remove_wax"};
+constexpr const char* kTools[] = {"tool_sterilizing",  "tool_killing_insects", "tool_apply_medicine",
+                                  "tool_inflammation", "tool_cleaning",        "tool_remove_wax"};
 
 class SquirrelPlayer : public Player {
 public:
-    using Player::closeUp, Player::isFinished, Player::part, Player::partOf, Player::press, Player::release,
-        Player::rubUntil;
+    using Player::carry, Player::closeUp, Player::firstOf, Player::isFinished, Player::part, Player::partOf,
+        Player::press, Player::release, Player::rubUntil;
 
     void doNextThing() override
     {
@@ -31,34 +31,22 @@ public:
             rubTheCream();
         else if (!isFinished("Sterilizing") && !Player::isShown(part<Node>("layer_bacteria")))
             switchTheLight();
-        else if (ZQSprite* bacterium = firstOf("bacteria_", 8, isAlive))
+        else if (ZQSprite* bacterium = firstOf("bacteria_", 8, isAlive, 0))
             spray(*bacterium);
         else if (!isFinished("Sterilizing"))
             tap(part("tool_sterilizing"));
         else if (!isFinished("KillingInsects"))
             catchTheInsect();
-        else if (ZQSprite* spot = firstOf("frostbite_", 4, isFrozen))
+        else if (ZQSprite* spot = firstOf("frostbite_", 4, isFrozen, 0))
             thaw(*spot);
         else if (!isFinished("Inflammation"))
             carry("tool_inflammation", "tube_tip", part("inflammation").getWorldPosition());
         else if (!isFinished("Cleaning"))
             wash();
-        else if (ZQSprite* piece = firstOf("wax_", 3, isShown))
+        else if (ZQSprite* piece = firstOf("wax_", 3, isShown, 0))
             scoop(*piece);
         else
             watchTheEnd();
-    }
-
-    /// The finger stays down, holding the tool with its working point on the target.
-    bool carry(std::string_view toolName, std::string_view tipName, Vec2 target,
-               const std::function<bool()>& until = nullptr)
-    {
-        ZQSprite& tool = part(toolName);
-        if (!press(tool))
-            return false;
-        wait(0.15f);
-        bring(part(tipName), target, [&] { return !tool.moveAble || (until && until()); });
-        return true;
     }
 
     int bacteriaLeft() const
@@ -67,14 +55,6 @@ public:
         for (int number = 0; number < 8; ++number)
             left += isAlive(part(fmt::format("bacteria_{}", number))) ? 1 : 0;
         return left;
-    }
-
-    ZQSprite* firstOf(std::string_view stem, int count, bool (*test)(const ZQSprite&)) const
-    {
-        for (int number = 0; number < count; ++number)
-            if (ZQSprite& each = part(fmt::format("{}{}", stem, number)); test(each))
-                return &each;
-        return nullptr;
     }
 
 private:
@@ -89,13 +69,13 @@ private:
     /// Put on and not yet rubbed in: once the inflammation has gone, the cream shrinks to nothing.
     bool hasCream() const
     {
-        const ZQSprite& cream = part("cream");
+        ZQSprite& cream = part("cream");
         return isShown(cream) && cream.getScale() > 0.1f && !isFinished("Inflammation");
     }
 
-    static bool isAlive(const ZQSprite& bacterium) { return bacterium.getParent() != nullptr; }
-    static bool isFrozen(const ZQSprite& spot) { return spot.getOpacity() > 14; }
-    static bool isShown(const ZQSprite& node) { return Player::isShown(node); }
+    static bool isAlive(ZQSprite& bacterium) { return bacterium.getParent() != nullptr; }
+    static bool isFrozen(ZQSprite& spot) { return spot.getOpacity() > 14; }
+    static bool isShown(ZQSprite& node) { return Player::isShown(node); }
 
     void pullTheEar()
     {
@@ -129,7 +109,8 @@ private:
     {
         if (!carry("tool_sterilizing", "spray_tip", bacterium.getWorldPosition(), [&] { return !isAlive(bacterium); }))
             return;
-        rubUntil({10, 10}, [&] { return !isAlive(bacterium); }, 1);
+        rubUntil(
+            {10, 10}, [&] { return !isAlive(bacterium); }, 1);
         picture("spraying");
     }
 
@@ -164,7 +145,8 @@ private:
     {
         if (!carry("tool_apply_medicine", "sponge_tip", spot.getWorldPosition()))
             return;
-        rubUntil({8, 0}, [&] { return !isFrozen(spot); }, 4);
+        rubUntil(
+            {8, 0}, [&] { return !isFrozen(spot); }, 4);
         picture("thawing");
     }
 
@@ -173,7 +155,8 @@ private:
         ZQSprite& inflammation = part("inflammation");
         if (!press(part("cream")))
             return;
-        rubUntil({12, 4}, [&] { return inflammation.getOpacity() <= 14 || !hasCream(); }, 4);
+        rubUntil(
+            {12, 4}, [&] { return inflammation.getOpacity() <= 14 || !hasCream(); }, 4);
         picture("rubbing");
     }
 
@@ -181,7 +164,8 @@ private:
     {
         if (!carry("tool_cleaning", "shower_tip", part("clamp_ear_s").getWorldPosition()))
             return;
-        rubUntil({4, 4}, [&] { return isFinished("Cleaning"); }, 12);
+        rubUntil(
+            {4, 4}, [&] { return isFinished("Cleaning"); }, 12);
         picture("washing");
     }
 
@@ -189,7 +173,8 @@ private:
     {
         if (!carry("tool_remove_wax", "scoop_tip", piece.getWorldPosition()))
             return;
-        rubUntil({2, 0}, [&] { return !isShown(piece); }, 4);
+        rubUntil(
+            {2, 0}, [&] { return !isShown(piece); }, 4);
         picture("scooping");
     }
 
@@ -217,10 +202,12 @@ TEST_F(Play, SquirrelLocksASprayThatEndedItsStepInTheChildsHand)
     run(1);
     ZQSprite& spray = player.part("tool_sterilizing");
     const Vec2 home = spray.getPosition();
-    ZQSprite& last = *player.firstOf("bacteria_", 8, [](const ZQSprite& each) { return each.getParent() != nullptr; });
+    ZQSprite& last = *player.firstOf(
+        "bacteria_", 8, [](ZQSprite& each) { return each.getParent() != nullptr; }, 0);
 
     ASSERT_TRUE(player.carry("tool_sterilizing", "spray_tip", last.getWorldPosition()));
-    player.rubUntil({10, 10}, [&] { return player.bacteriaLeft() == 0; }, 3);
+    player.rubUntil(
+        {10, 10}, [&] { return player.bacteriaLeft() == 0; }, 3);
     ASSERT_EQ(player.bacteriaLeft(), 0);
     run(0.7f);
     // The drag step that ends the step, and the finger lifted in the same frame.

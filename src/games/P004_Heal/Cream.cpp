@@ -30,7 +30,7 @@ void P004_Heal::onInflammation(ZQSprite* tool)
         return;
     stopTipArrow();
     Common::sound.play("P004:paint");
-    closeMoveAble(tool);
+    lockTool(tool, true);
     recordOf(tool).state = heal_state::UnderWay;
     tool->runAction(sequence(moveTo(0.1f, kSqueezePlace), scaleTo(0.5f, 1.1f, 1), scaleTo(0.5f, 1), delay(0.2f),
                              call([this] { addCream(); })));
@@ -70,7 +70,7 @@ void P004_Heal::addCream2()
         return;
     ointment->setPosition(tool->getSavedPosition());
     tool->getParent()->addChild(ointment, tool->getSavedZOrder());
-    openMoveAble(tool);
+    lockTool(tool, false);
     tool->loadSpriteTexture(fmt::format("game/P009/Ointment/Ointment{:02d}.png", ZQUtils::randomInt(8) + 1));
 }
 
@@ -123,7 +123,7 @@ void P004_Heal::removeCream()
     findMedicalRecord(kInflammation)->state = heal_state::Done;
     setToolsEnabled(true);
     ZQSprite* tool = toolOf(kInflammation);
-    closeMoveAble(tool);
+    lockTool(tool, true);
     ZQTouchEvent release;
     toolOnMoveEnded(tool, release);
 }

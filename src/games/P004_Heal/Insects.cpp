@@ -1,6 +1,6 @@
 #include "core/content/Design.h"
-#include "engine/system/Log.h"
 #include "engine/actions/Actions.h"
+#include "engine/system/Log.h"
 #include "games/P004_Heal/P004_Heal.h"
 #include "services/Common.h"
 #include "services/ui/VDModalDialog.h"
@@ -114,8 +114,7 @@ void P004_Heal::earBugOnClick(ZQSprite* hole, const Touch& touch)
     const Vec2 aim = hole->getParent()->convertToWorldSpace(convertToNodeSpace(touch.location));
     const Vec2 way = aim - m_laser->getPosition();
     // At 0 the laser points up and to the left.
-    float degrees = way.x == 0 ? (way.y >= 0 ? 45.f : -135.f)
-                               : -std::atan(way.y / way.x) * kDegreesPerRadian - 45;
+    float degrees = way.x == 0 ? (way.y >= 0 ? 45.f : -135.f) : -std::atan(way.y / way.x) * kDegreesPerRadian - 45;
     if (way.x > 0)
         degrees += 180;
     m_laser->runAction(rotateTo(0.1f, degrees));

@@ -12,8 +12,8 @@ namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kMoveTolerance = 5;
 constexpr float kWidestTurn = 22.5f;
-constexpr float kSnapWithin = 10;   ///< Degrees within which the lamp turns at once, and a drag still switches it.
-constexpr float kShinesBelow = 20;  ///< The light reaches the ear while the lamp is turned less than this.
+constexpr float kSnapWithin = 10;  ///< Degrees within which the lamp turns at once, and a drag still switches it.
+constexpr float kShinesBelow = 20; ///< The light reaches the ear while the lamp is turned less than this.
 constexpr Vec2 kLampHinge{244.09f, 755.2f};
 constexpr Vec2 kLampBody{421.72f, 621.48f};
 

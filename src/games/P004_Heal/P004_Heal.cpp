@@ -29,13 +29,10 @@ bool P004_Heal::init()
     prefetchPictures(kLayout, {kSkeleton});
     if (!TPBase::init() || !initSceneJson(kLayout))
         return false;
-    for (const char* step : {kSterilizing, kKillingInsects, kApplyMedicine, kInflammation, kCleaning, kRemoveWax}) {
-        constexpr std::pair<std::string_view, int> kUnits[] = {{kSterilizing, 8},  {kKillingInsects, 5},
-                                                               {kApplyMedicine, 4}, {kInflammation, 1},
-                                                               {kCleaning, 1},      {kRemoveWax, 3}};
-        const auto* units = std::ranges::find(kUnits, std::string_view(step), &std::pair<std::string_view, int>::first);
-        initMedicalRecord(step, units->second, heal_state::NotBegun);
-    }
+    constexpr std::pair<const char*, int> kUnits[] = {{kSterilizing, 8},  {kKillingInsects, 5}, {kApplyMedicine, 4},
+                                                      {kInflammation, 1}, {kCleaning, 1},       {kRemoveWax, 3}};
+    for (const auto& [step, units] : kUnits)
+        m_steps.add(step, units);
     if (!initSquirrel())
         return false;
 

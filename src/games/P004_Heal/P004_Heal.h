@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/page/TPBase.h"
+#include "games/common/StepBook.h"
 #include "games/common/Targets.h"
+#include "games/common/Tools.h"
 
 #include <array>
 
@@ -91,12 +93,17 @@ private:
     // The tray and what all tools share (Tools.cpp).
 
     bool initTools(LayoutParts& parts);
+    void openToolMoveAble(ZQSprite* tool) override;
     void moveOutDishTool();
     void moveInDishTool();
     void setToolsEnabled(bool on);
     /// Aims the tip arrow at one point and starts it.
     void pointAt(engine::Vec2 point, float scale);
     static MedicalRecord& recordOf(ZQSprite* tool);
+    Tool& toolFor(ZQSprite* tool) const { return *m_toolbox.of(tool); }
+    /// Sends it home, locked only itself while it flies.
+    void sendHome(ZQSprite* tool) { m_toolbox.sendHome(toolFor(tool)); }
+    void lockTool(ZQSprite* tool, bool locked) { m_toolbox.lock(toolFor(tool), locked); }
     /// Done, undraggable at once, and sent through the release handling, which reports it.
     void endStep(ZQSprite* tool);
     std::array<ZQSprite*, 6> tools() const;
@@ -147,6 +154,9 @@ private:
     // Wax.cpp
 
     void onRemoveWax(ZQSprite* tool);
+
+    StepBook m_steps{*this};
+    Toolbox m_toolbox{*this, m_steps};
 
     ZQSprite* m_pullKnob = nullptr;
     ZQSprite* m_pullBar = nullptr;

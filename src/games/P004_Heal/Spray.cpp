@@ -29,9 +29,8 @@ void P004_Heal::onSterilizing(ZQSprite* tool)
     } else {
         const Rect box = tool->getBoundingBox();
         const Vec2 nozzle{box.x - kReach, box.top()};
-        ZQSprite* hit = m_bacteria.firstWhere([nozzle](ZQSprite& each) {
-            return isOneCollideWithOne(nozzle, &each, true, kReach, kReach);
-        });
+        ZQSprite* hit = m_bacteria.firstWhere(
+            [nozzle](ZQSprite& each) { return isOneCollideWithOne(nozzle, &each, true, kReach, kReach); });
         if (hit) {
             stopTipArrow();
             if (m_spray && !m_spray->isActive()) {

@@ -44,12 +44,21 @@ bool P004_Heal::initTools(LayoutParts& parts)
     m_showerPart = parts.sprite("tool_cleaning_0");
     if (!parts.areAllThere())
         return false;
-    for (int i = 0; i < 6; ++i) {
-        ZQSprite* tool = m_tools[i];
-        tool->setUserData(findMedicalRecord(kTools[i].step));
-        addListenerTo(tool);
-        registGuideToolSprite(kTools[i].step, tool, true, kTools[i].glovePoint);
-    }
+    m_toolbox.setTouching({.isAnnounced = false});
+    m_toolbox.setHandlers(
+        {.pickUp = [this](Tool& tool, const Touch& touch) { toolOnTouchAble(&tool.sprite(), touch); },
+         .drag =
+             [this](Tool& tool, ZQTouchEvent& event) {
+                 toolOnMoving(&tool.sprite(), event);
+                 return false;
+             },
+         .release = [this](Tool& tool, ZQTouchEvent& event) { toolOnMoveEnded(&tool.sprite(), event); },
+         .landed = [this](Tool& tool) { onNotifyRestoreMyTool(&tool.sprite(), &tool.record()); }});
+    for (int i = 0; i < 6; ++i)
+        if (!m_toolbox.add(m_tools[i], {.step = kTools[i].step, .hintPoint = kTools[i].glovePoint}))
+            return false;
+    // They wait below the screen until the ear is open.
+    m_toolbox.setToolsEnabled(false);
     m_showerPart->setZOrder(-1);
     moveOutDishTool();
     return true;
@@ -93,13 +102,15 @@ MedicalRecord& P004_Heal::recordOf(ZQSprite* tool)
     return **tool->getUserData<MedicalRecord*>();
 }
 
+void P004_Heal::openToolMoveAble(ZQSprite* tool)
+{
+    Toolbox::saveHome(toolFor(tool));
+    lockTool(tool, false);
+}
+
 void P004_Heal::setToolsEnabled(bool on)
 {
-    for (ZQSprite* tool : m_tools) {
-        const bool usable = on && !recordOf(tool).finished;
-        tool->moveAble = usable;
-        tool->setEnabled(usable, true);
-    }
+    m_toolbox.setToolsEnabled(on);
 }
 
 void P004_Heal::setToolsVisible(bool visible)
@@ -115,12 +126,11 @@ void P004_Heal::pointAt(Vec2 point, float scale)
     startTipArrow();
 }
 
-// The draggable flag goes at once: an action for it would be stopped by the flight home, and the finished tool could
-// then be picked up again.
+// The lock holds at once, and through the flight home: the finished tool cannot be picked up again.
 void P004_Heal::endStep(ZQSprite* tool)
 {
     recordOf(tool).state = heal_state::Done;
-    closeMoveAble(tool);
+    lockTool(tool, true);
     ZQTouchEvent release;
     toolOnMoveEnded(tool, release);
 }
@@ -204,7 +214,7 @@ void P004_Heal::toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event)
     TPBase::toolOnMoveEnded(tool, event);
     MedicalRecord& record = recordOf(tool);
     if (record.state != heal_state::UnderWay)
-        restoreMyToolStatus(tool, 0.3f, true);
+        sendHome(tool);
     if (m_spray) {
         m_spray->stop();
         m_spray->runAction(sequence(delay(3), removeSelf()));
@@ -216,11 +226,8 @@ void P004_Heal::toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event)
         m_shower->stop();
         Common::sound.stop("P004:water_4");
     }
-    if (record.count == 0 && !record.finished) {
-        record.finished = true;
-        oneStepFinished();
-        closeMoveAble(tool);
-    }
+    if (record.count == 0 && !record.finished)
+        m_toolbox.finish(toolFor(tool));
 }
 
 void P004_Heal::onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record)
