@@ -101,8 +101,6 @@ private:
     void pointAt(engine::Vec2 point, float scale);
     static MedicalRecord& recordOf(ZQSprite* tool);
     Tool& toolFor(ZQSprite* tool) const { return *m_toolbox.of(tool); }
-    /// Sends it home, locked only itself while it flies.
-    void sendHome(ZQSprite* tool) { m_toolbox.sendHome(toolFor(tool)); }
     void lockTool(ZQSprite* tool, bool locked) { m_toolbox.lock(toolFor(tool), locked); }
     /// Done, undraggable at once, and sent through the release handling, which reports it.
     void endStep(ZQSprite* tool);

@@ -214,7 +214,7 @@ void P004_Heal::toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event)
     TPBase::toolOnMoveEnded(tool, event);
     MedicalRecord& record = recordOf(tool);
     if (record.state != heal_state::UnderWay)
-        sendHome(tool);
+        m_toolbox.sendHome(toolFor(tool));
     if (m_spray) {
         m_spray->stop();
         m_spray->runAction(sequence(delay(3), removeSelf()));
