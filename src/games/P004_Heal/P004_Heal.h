@@ -49,8 +49,6 @@ public:
     void playDishMoveIn() {}
     void addCream2();
 
-    float getWaterPercent() const { return m_waterPercent; }
-
 protected:
     void tipStart() override;
     void hideP004Node() override;
@@ -104,7 +102,6 @@ private:
     void lockTool(ZQSprite* tool, bool locked) { m_toolbox.lock(toolFor(tool), locked); }
     /// Done, undraggable at once, and sent through the release handling, which reports it.
     void endStep(ZQSprite* tool);
-    std::array<ZQSprite*, 6> tools() const;
     ZQSprite* toolOf(std::string_view step) const;
 
     // The ailments (Diseases.cpp).

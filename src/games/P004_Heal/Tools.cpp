@@ -84,11 +84,6 @@ void P004_Heal::moveInDishTool()
     beginGuideListening();
 }
 
-std::array<ZQSprite*, 6> P004_Heal::tools() const
-{
-    return m_tools;
-}
-
 ZQSprite* P004_Heal::toolOf(std::string_view step) const
 {
     for (int i = 0; i < 6; ++i)
