@@ -45,7 +45,8 @@ public:
             mine.push_back(tools.add(sprite, {.kind = kind, .step = step}));
         }
         if (s_locksAtStart)
-            tools.setToolsEnabled(false);
+            for (Tool* tool : mine)
+                tools.lock(*tool, true);
         return true;
     }
 
@@ -136,7 +137,7 @@ TYPED_TEST(Kit, UnlocksAToolThatWasLockedBeforeThePageCameOnTheScreen)
     this->finger.drag(soap.home(), {300, 500}, 100);
     EXPECT_EQ(game.pickUps, 0);
 
-    game.tools.setToolsEnabled(true);
+    game.tools.lock(soap, false);
     this->finger.drag(soap.home(), {300, 500}, 100);
     EXPECT_EQ(game.pickUps, 1);
 }

@@ -57,6 +57,13 @@ public:
         return left;
     }
 
+    /// Put on and not yet rubbed in: once the inflammation has gone, the cream shrinks to nothing.
+    bool hasCream() const
+    {
+        ZQSprite& cream = part("cream");
+        return isShown(cream) && cream.getScale() > 0.1f && !isFinished("Inflammation");
+    }
+
 private:
     bool isAnyToolUsable() const
     {
@@ -64,13 +71,6 @@ private:
             const ZQSprite& tool = part(name);
             return tool.isEnabled() && tool.moveAble;
         });
-    }
-
-    /// Put on and not yet rubbed in: once the inflammation has gone, the cream shrinks to nothing.
-    bool hasCream() const
-    {
-        ZQSprite& cream = part("cream");
-        return isShown(cream) && cream.getScale() > 0.1f && !isFinished("Inflammation");
     }
 
     static bool isAlive(ZQSprite& bacterium) { return bacterium.getParent() != nullptr; }
@@ -225,4 +225,26 @@ TEST_F(Play, SquirrelLocksASprayThatEndedItsStepInTheChildsHand)
     EXPECT_FALSE(spray.moveAble);
     EXPECT_LE(distance(spray.getPosition(), home), 10.1f) << "the idle hint bobs a tool by 10";
     EXPECT_EQ(page.getFinishedSteps(), 1);
+}
+
+// Rubbed too slowly, the cream is used up before the inflammation has gone; the child squeezes the tube again.
+TEST_F(Play, SquirrelGivesTheCreamToolBackWhenTheCreamIsUsedUp)
+{
+    SquirrelPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.hasCream(); });
+    ZQSprite& tube = player.part("tool_inflammation");
+    ASSERT_FALSE(tube.moveAble) << "the tube waits while its cream is rubbed in";
+
+    finger.down(centerOf(player.part("cream")));
+    for (int stroke = 0; stroke < 12 && player.hasCream(); ++stroke) {
+        finger.moveBy({stroke % 2 == 0 ? 6.f : -6.f, 0});
+        run(0.35f);
+    }
+    finger.up();
+    ASSERT_FALSE(player.hasCream());
+    EXPECT_FALSE(player.isFinished("Inflammation"));
+    run(0.5f);
+    EXPECT_TRUE(tube.moveAble && tube.isEnabled());
+    playUntil(player, [&] { return player.isFinished("Inflammation"); });
 }

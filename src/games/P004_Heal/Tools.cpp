@@ -100,12 +100,18 @@ MedicalRecord& P004_Heal::recordOf(ZQSprite* tool)
 void P004_Heal::openToolMoveAble(ZQSprite* tool)
 {
     Toolbox::saveHome(toolFor(tool));
-    lockTool(tool, false);
+    tool->setEnabled(true, true);
 }
 
+// Both the lock and the touches: a tool locked for its step, such as the cream tool while its cream is rubbed in, is
+// free again, unless its step is done.
 void P004_Heal::setToolsEnabled(bool on)
 {
-    m_toolbox.setToolsEnabled(on);
+    for (Tool* tool : m_toolbox.all()) {
+        const bool usable = on && !tool->isDone();
+        m_toolbox.lock(*tool, !usable);
+        tool->sprite().setEnabled(usable, true);
+    }
 }
 
 void P004_Heal::setToolsVisible(bool visible)
