@@ -165,8 +165,10 @@ private:
         if (!carry("tool_cleaning", "shower_tip", part("clamp_ear_s").getWorldPosition()))
             return;
         rubUntil(
-            {4, 4}, [&] { return isFinished("Cleaning"); }, 12);
+            {4, 4}, [&] { return isFinished("Cleaning"); }, 6);
         picture("washing");
+        rubUntil(
+            {4, 4}, [&] { return isFinished("Cleaning"); }, 6);
     }
 
     void scoop(ZQSprite& piece)
