@@ -47,6 +47,7 @@ bool P004_Heal::initTools(LayoutParts& parts)
     m_toolbox.setTouching({.isAnnounced = false});
     m_toolbox.setHandlers(
         {.pickUp = [this](Tool& tool, const Touch& touch) { toolOnTouchAble(&tool.sprite(), touch); },
+         // The tool is put on the finger itself, rather than moved by the finger's steps.
          .drag =
              [this](Tool& tool, ZQTouchEvent& event) {
                  toolOnMoving(&tool.sprite(), event);
