@@ -44,6 +44,9 @@ public:
             sprite->addChild(tick, 0, kTickTag);
             mine.push_back(tools.add(sprite, {.kind = kind, .step = step}));
         }
+        if (s_locksAtStart)
+            for (Tool* tool : mine)
+                tools.lock(*tool, true);
         // A tool of no step, with a pick-up of its own, under a rule that may refuse it.
         tools.setRules({.pickUp = [this](Tool&, const Touch&) { return !refuses; }});
         ZQSprite* gauze = at({800, 100}, "appIcon.png");
@@ -67,6 +70,8 @@ public:
             tools.sendHome(tool);
     }
 
+    /// Its tools wait locked, before the page enters the scene, as in a tray that rises later.
+    static inline bool s_locksAtStart = false;
     StepBook steps{*this};
     Toolbox tools{*this, steps};
     std::vector<Tool*> mine;
@@ -129,6 +134,20 @@ TYPED_TEST(Kit, SendsAToolHomeLockedWhileTheRestOfThePageStaysInPlay)
     EXPECT_THAT(xray.getPosition(), IsNear(game.mine[1]->home()));
     this->finger.drag(home, home + Vec2{0, 150}, 100);
     EXPECT_EQ(game.pickUps, 3);
+}
+
+TYPED_TEST(Kit, UnlocksAToolThatWasLockedBeforeThePageCameOnTheScreen)
+{
+    TestFixture::Game::s_locksAtStart = true;
+    auto& game = this->start();
+    TestFixture::Game::s_locksAtStart = false;
+    Tool& soap = *game.mine[0];
+    this->finger.drag(soap.home(), {300, 500}, 100);
+    EXPECT_EQ(game.pickUps, 0);
+
+    game.tools.lock(soap, false);
+    this->finger.drag(soap.home(), {300, 500}, 100);
+    EXPECT_EQ(game.pickUps, 1);
 }
 
 TYPED_TEST(Kit, CountsAFinishedToolsStepOnceAndLocksItAtOnce)

@@ -59,6 +59,8 @@ void Toolbox::listen(Tool& tool)
     if (m_touching.priority)
         sprite.touchPriority = *m_touching.priority;
     sprite.moveAble = true;
+    // Registered even when it is locked before it enters the scene, so that unlocking it later is enough.
+    sprite.touchAble = true;
     sprite.setOnTouchAble([this, &tool](const Touch& touch) {
         // Taken on its way home: the flight is over.
         if (isFlyingHome(tool))
