@@ -1,0 +1,105 @@
+#include "games/P003_Heal/P003_Heal.h"
+
+#include "core/content/StepNames.h"
+#include "core/nurse/AnimationObject.h"
+#include "framework/skeleton/ZQSkeletonAnimation.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSteps = 5;
+constexpr float kBearScale = 1.3f;
+constexpr float kLeftEyeRadius = 10;
+constexpr float kRightEyeRadius = 15;
+
+struct Pin {
+    const char* sprite;
+    const char* bone;
+    Vec2 offset;
+};
+
+/// What rides which bone of the bear, every frame.
+constexpr Pin kPins[] = {
+    {"bladder1", "bladder 01", {-10, 0}}, {"bladder2", "bladder 02", {0, 0}},  {"bladder3", "bladder 03", {0, 0}},
+    {"bladder4", "shangbanshen", {0, 20}}, {"blot1", "blot01", {0, 0}},       {"blot2", "blot02", {0, 0}},
+    {"blot3", "blot03", {0, 0}},           {"blot4", "blot04", {0, 0}},       {"lump", "lump", {-10, 8}},
+    {"lump_0", "fascia", {-10, 10}},       {"wound", "blot02", {-20, 50}},
+};
+
+/// The bees circle their layer's point (410, 390), which is kept a little above and left of the swelling.
+constexpr Vec2 kBeeLayerFromLump = Vec2{410, 390} - Vec2{-10, 20};
+
+} // namespace
+
+bool P003_Heal::init()
+{
+    setPageNumber(kPage);
+    prefetchPictures(kLayout, {kBear, kBee});
+    if (!TPBase::init() || !initScene())
+        return false;
+    m_startScale = m_sceneJson->getScale();
+    m_restPosition = m_sceneJson->getPosition();
+    initRecords();
+    if (!initBear())
+        return false;
+    initBees();
+    initBladders();
+    initLump();
+    initBlots();
+    initWound();
+    if (!initTools())
+        return false;
+    setHealCount(kSteps);
+    setNextSceneId(kPage);
+    schedule(&P003_Heal::updatePoint);
+    return true;
+}
+
+void P003_Heal::initRecords()
+{
+    initMedicalRecord(steps::kExpellingBees, 5, heal_state::NotBegun);
+    initMedicalRecord(steps::kSutureOfWound, 1, heal_state::NotBegun);
+    initMedicalRecord(steps::kCleaningBlots, 4, heal_state::NotBegun);
+    initMedicalRecord(steps::kRemovingBladder, 4, heal_state::NotBegun);
+    initMedicalRecord(steps::kReducingLump, 1, heal_state::NotBegun);
+}
+
+bool P003_Heal::initBear()
+{
+    m_animal = AnimationObject::create(m_sceneJson, "ani_bear", kBear, "");
+    if (!m_animal)
+        return false;
+    m_bear = m_animal->querySkeleton();
+    m_animal->setScale(kBearScale);
+    m_bear->setSlotsToSetupPose();
+    m_bear->playAnimation("aniPain", true);
+    m_bear->setOnSkeletonCompleted(this, &P003_Heal::aniCompleted);
+    setLeftEye(m_animal, kLeftEyeRadius);
+    setRightEye(m_animal, kRightEyeRadius);
+    return true;
+}
+
+void P003_Heal::updatePoint()
+{
+    resetLeftEye(m_animal);
+    resetRightEye(m_animal);
+    for (const Pin& pin : kPins)
+        resetNodePoint(pin.sprite, pin.bone, pin.offset, 0);
+    if (m_lump)
+        m_lumpPosition = m_lump->getPosition();
+    m_sceneJson->find("layer_bee")->setPosition(m_lumpPosition - kBeeLayerFromLump);
+    if (m_wound && !m_lines.empty())
+        m_sceneJson->find("layer_line")->setPosition(m_wound->getPosition() - m_lines.at(2)->getSavedPosition());
+}
+
+void P003_Heal::gameFinished()
+{
+    m_bear->playAnimation("aniHappy", true);
+}
+
+void P003_Heal::aniCompleted(ZQSkeletonAnimation* bear, int track)
+{
+    if (bear->getAnimationName(track) == "aniStart")
+        bear->playAnimation("aniPain", true);
+}
