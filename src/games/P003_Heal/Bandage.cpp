@@ -40,7 +40,6 @@ void P003_Heal::initBandage()
         m_bandage->setOnTouchAble(this, &P003_Heal::bandageOnTouchAble);
         m_bandage->setOnMoving(this, &P003_Heal::bandageOnMoving);
         m_bandage->setOnMoveEnded(this, &P003_Heal::bandageOnMoveEnded);
-        m_bandage->moveAble = false;
     }
     for (int number : {4, 3, 2}) {
         auto* spare = m_sceneJson->find<ZQSprite>(fmt::format("bandage{}", number));

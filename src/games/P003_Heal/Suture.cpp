@@ -38,7 +38,8 @@ void P003_Heal::initWound()
     m_needleMark = m_sceneJson->find<ZQSprite>("needle_small");
     if (m_needleMark) {
         m_needleMark->setVisible(false);
-        m_needleMark->moveAble = false;
+        // It registers for touches now, though it may be dragged only once the close-up has opened.
+        m_needleMark->touchAble = true;
         m_needleMark->noClickMoveEffect();
         m_needleMark->setOnTouchAble(this, &P003_Heal::sutureOnTouchAble);
         m_needleMark->setOnWillMoveTo(this, &P003_Heal::sutureOnMoving);
