@@ -23,7 +23,6 @@ void registerScenes()
     scenes.games = {
         {P001_Heal::kPage, sceneOf<P001_Heal>},     {P006_Heal::kPage, sceneOf<P006_Heal>},
         {P008_Heal::kPage, sceneOf<P008_Heal>},     {P018_Dress::kPage, sceneOf<P018_Dress>},
-        {P013_FixCar::kPage, sceneOf<P013_FixCar>},
-        {P003_Heal::kPage, sceneOf<P003_Heal>},
+        {P013_FixCar::kPage, sceneOf<P013_FixCar>}, {P003_Heal::kPage, sceneOf<P003_Heal>},
     };
 }

@@ -1,5 +1,6 @@
 #include "play/runner/Play.h"
 
+#include "engine/scene/ParticleSystem.h"
 #include "utils/ZQUtils.h"
 
 #include <fmt/format.h>
@@ -13,7 +14,8 @@ constexpr std::string_view kInjectorPicture = "game/P003/injector_2.png";
 
 class BearPlayer : public Player {
 public:
-    using Player::isFinished, Player::part, Player::press, Player::release, Player::wait;
+    using Player::isFinished, Player::isShown, Player::part, Player::press, Player::release, Player::rubUntil,
+        Player::wait;
 
     void doNextThing() override
     {
@@ -34,7 +36,8 @@ public:
         else if (ZQSprite* blot = firstOf("blot", 4, isDirty))
             dust(*blot);
         else if (!isFinished("SutureOfWound"))
-            carry("Needle", [&](ZQSprite& needle) { return centerOf(needle); }, centerOf(part("wound")));
+            carry(
+                "Needle", [&](ZQSprite& needle) { return centerOf(needle); }, centerOf(part("wound")));
         else
             watchTheEnd();
     }
@@ -78,6 +81,41 @@ public:
         return nullptr;
     }
 
+    bool isSewing() const
+    {
+        ZQSprite* mark = page().getLayout()->tryFind<ZQSprite>("needle_small");
+        return mark && mark->getParent() && mark->moveAble && isShown(*mark);
+    }
+
+    /// Each stitch is a stroke along the arrow, from well behind it to as far ahead, across the wound.
+    void sew()
+    {
+        wait(0.6f);
+        picture("sewing");
+        stroke();
+        picture("stitched");
+    }
+
+    void stroke()
+    {
+        ZQSprite& mark = part("needle_small");
+        const ZQSprite& arrow = part("arrow");
+        const ZQSprite& line = part("line1");
+        const Vec2 through = centerOf(arrow);
+        const Vec2 ahead = (arrow.convertToWorldSpace(arrow.getContentSize().center() + Vec2{0, 1}) -
+                            arrow.convertToWorldSpace(arrow.getContentSize().center()))
+                               .normalized();
+        const float reach = 1.5f * boxOf(line).height;
+        if (!press(mark))
+            return;
+        const Vec2 grip = fingerPosition() - centerOf(mark);
+        moveTo(through - ahead * reach + grip, 4);
+        moveTo(through + ahead * reach + grip, 4);
+        release();
+    }
+
+    static Vec2 nozzleOf(ZQSprite& spray) { return {boxOf(spray).x, boxOf(spray).top()}; }
+
 private:
     static Vec2 atMost(Vec2 way, float length) { return way.length() > length ? way.normalized() * length : way; }
     static bool isFull(ZQSprite& blister) { return blister.getScale() > 0.5f; }
@@ -88,11 +126,11 @@ private:
     void spray()
     {
         const Vec2 swelling = centerOf(part("lump"));
-        const auto nozzle = [](ZQSprite& spray) { return Vec2{boxOf(spray).x, boxOf(spray).top()}; };
-        if (!carry("Vermifuge", nozzle, swelling + Vec2{15, 10}))
+        if (!carry("Vermifuge", nozzleOf, swelling + Vec2{15, 10}))
             return;
         picture("spray");
-        rubUntil({6, 4}, [&] { return isFinished("ExpellingBees"); }, 6);
+        rubUntil(
+            {6, 4}, [&] { return isFinished("ExpellingBees"); }, 6);
         picture("bees-gone");
     }
 
@@ -125,8 +163,9 @@ private:
 
     void cool()
     {
-        if (carry("Icebag", [](ZQSprite& bag) { return bag.getWorldPosition(); }, centerOf(part("lump")),
-                  [this] { return isInUse("ReducingLump"); }))
+        if (carry(
+                "Icebag", [](ZQSprite& bag) { return bag.getWorldPosition(); }, centerOf(part("lump")),
+                [this] { return isInUse("ReducingLump"); }))
             picture("icing");
     }
 
@@ -154,34 +193,6 @@ private:
         picture("bandaged");
     }
 
-    bool isSewing() const
-    {
-        ZQSprite* mark = page().getLayout()->tryFind<ZQSprite>("needle_small");
-        return mark && mark->getParent() && mark->moveAble && isShown(*mark);
-    }
-
-    /// Each stitch is a stroke along the arrow, from well behind it to as far ahead, across the wound.
-    void sew()
-    {
-        wait(0.6f);
-        picture("sewing");
-        ZQSprite& mark = part("needle_small");
-        const ZQSprite& arrow = part("arrow");
-        const ZQSprite& line = part("line1");
-        const Vec2 through = centerOf(arrow);
-        const Vec2 ahead = (arrow.convertToWorldSpace(arrow.getContentSize().center() + Vec2{0, 1}) -
-                            arrow.convertToWorldSpace(arrow.getContentSize().center()))
-                               .normalized();
-        const float reach = 1.5f * boxOf(line).height;
-        if (!press(mark))
-            return;
-        const Vec2 grip = fingerPosition() - centerOf(mark);
-        moveTo(through - ahead * reach + grip, 4);
-        moveTo(through + ahead * reach + grip, 4);
-        release();
-        picture("stitched");
-    }
-
     void dust(ZQSprite& blot)
     {
         const auto feathers = [](ZQSprite& duster) { return centerOf(duster) + Vec2{0, boxOf(duster).height * 0.4f}; };
@@ -205,4 +216,99 @@ TEST_F(Play, Bear)
 {
     BearPlayer player;
     playThrough(kPage, "bear", player);
+}
+
+namespace {
+
+int beesLeft(const BearPlayer& player)
+{
+    const auto& bees = player.part<ZQLayer>("layer_bee").getChildren();
+    return static_cast<int>(std::ranges::count_if(bees, [](const Node* bee) { return bee->getPosition().y < 768; }));
+}
+
+bool isPuffing(const ZQSprite& spray)
+{
+    return std::ranges::any_of(spray.getChildren(), [](Node* child) {
+        auto* mist = dynamic_cast<ParticleSystem*>(child);
+        return mist && mist->isActive();
+    });
+}
+
+} // namespace
+
+TEST_F(Play, BearLosesABeeToAPuffThatIsLetGoAtOnce)
+{
+    BearPlayer player;
+    begin(kPage, player);
+    ZQSprite& spray = player.part("Vermifuge");
+    ASSERT_TRUE(player.carry("Vermifuge", BearPlayer::nozzleOf, centerOf(player.part("lump"))));
+    player.rubUntil(
+        {6, 4}, [&] { return isPuffing(spray); }, 2);
+    ASSERT_TRUE(isPuffing(spray));
+    player.release();
+    run(6);
+    EXPECT_EQ(beesLeft(player), 4);
+}
+
+TEST_F(Play, BearLocksTheOtherToolsAsSoonAsTheNeedleMeetsTheWound)
+{
+    BearPlayer player;
+    begin(kPage, player);
+    ZQSprite& duster = player.part("Duster");
+    const Vec2 home = duster.getPosition();
+    player.carry(
+        "Needle", [](ZQSprite& needle) { return centerOf(needle); }, centerOf(player.part("wound")),
+        [&] { return player.isInUse("SutureOfWound"); });
+    player.release();
+
+    finger.drag(centerOf(duster), centerOf(duster) + Vec2{0, 200});
+    EXPECT_EQ(duster.getPosition(), home) << "picked up while the tray was about to slide away";
+    run(2);
+    EXPECT_TRUE(player.isSewing());
+}
+
+/// On a window wider than the layout, which then starts smaller than 1.
+class BearOnAWideWindow : public Play, public testing::WithParamInterface<Size> {};
+
+TEST_P(BearOnAWideWindow, ComesBackFromEachCloseUpToTheView)
+{
+    resizeSurface(GetParam());
+    BearPlayer player;
+    PBase& page = begin(kPage, player);
+    const ZQLayerJson& layout = *page.getLayout();
+    const float scale = layout.getScale();
+    const Vec2 place = layout.getPosition();
+    for (const char* step : {"ReducingLump", "SutureOfWound"}) {
+        SCOPED_TRACE(step);
+        playUntil(player, [&] { return player.isFinished(step) && layout.numberOfRunningActions() == 0; });
+        EXPECT_FLOAT_EQ(layout.getScale(), scale);
+        EXPECT_LT(distance(layout.getPosition(), place), 0.01f);
+    }
+    EXPECT_EQ(page.getFinishedSteps(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, BearOnAWideWindow, testing::Values(Size{1363, 768}, Size{1600, 720}));
+
+TEST_F(Play, BearNeedleRestsAfterTheLastStitch)
+{
+    BearPlayer player;
+    PBase& page = begin(kPage, player);
+    const auto& records = page.getRecords();
+    const MedicalRecord& suture = *std::ranges::find(records, "SutureOfWound", &MedicalRecord::name);
+    playUntil(player,
+              [&] { return suture.flag == 5 && !page.getLayout()->find("needle_small")->numberOfRunningActions(); });
+    const int finished = page.getFinishedSteps();
+    const Vec2 trayHome = player.part("dish").getSavedPosition();
+
+    player.stroke();
+    ZQSprite& mark = player.part("needle_small");
+    const Vec2 stitchedAt = mark.getPosition();
+    finger.down(centerOf(mark));
+    finger.moveBy({0, 40});
+    EXPECT_EQ(mark.getPosition(), stitchedAt) << "the needle should rest after the last stitch";
+    finger.up();
+    run(3);
+    EXPECT_EQ(page.getFinishedSteps(), finished + 1);
+    EXPECT_EQ(player.part("dish").getPosition(), trayHome);
+    EXPECT_TRUE(BearPlayer::isShown(player.part("right_needle")));
 }

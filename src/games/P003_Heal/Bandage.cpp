@@ -61,8 +61,8 @@ void P003_Heal::moveIcebag(ZQSprite* icebag)
     m_lump->runAction(scaleTo(2.f, 0.5f));
     icebag->runAction(sequence(moveTo(0.1f, m_lump->getPosition() + Vec2{-10, 30}),
                                rotateTo(0.1f, m_lump->getRotation() + 15),
-                               spawn(moveBy(2.f, {0, -30}), scaleTo(2.f, 1, 0.8f)), delay(1.f),
-                               moveBy(1.f, {1363, 0}), call([this] { startBandaging(); })));
+                               spawn(moveBy(2.f, {0, -30}), scaleTo(2.f, 1, 0.8f)), delay(1.f), moveBy(1.f, {1363, 0}),
+                               call([this] { startBandaging(); })));
     Common::sound.play("P003:ice");
     setToolsEnabled(false);
 }
@@ -114,8 +114,7 @@ void P003_Heal::bandageOnMoving(ZQSprite* bandage, ZQTouchEvent& /*event*/)
 
     bandage->moveAble = false;
     m_lump->setVisible(false);
-    bandage->runAction(
-        sequence(moveBy(0.2f, {-681, 0}), delay(1.f), call([this] { endBandaging(); }), removeSelf()));
+    bandage->runAction(sequence(moveBy(0.2f, {-681, 0}), delay(1.f), call([this] { endBandaging(); }), removeSelf()));
     m_bandage = nullptr;
     tool(Tool::Icebag)->runAction(moveBy(0.4f, {-400, 0}));
     zoomBack(1.f);

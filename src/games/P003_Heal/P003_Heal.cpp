@@ -21,9 +21,9 @@ struct Pin {
 
 /// What rides which bone of the bear, every frame.
 constexpr Pin kPins[] = {
-    {"bladder1", "bladder 01", {-10, 0}}, {"bladder2", "bladder 02", {0, 0}},  {"bladder3", "bladder 03", {0, 0}},
-    {"bladder4", "shangbanshen", {0, 20}}, {"blot1", "blot01", {0, 0}},       {"blot2", "blot02", {0, 0}},
-    {"blot3", "blot03", {0, 0}},           {"blot4", "blot04", {0, 0}},       {"lump", "lump", {-10, 8}},
+    {"bladder1", "bladder 01", {-10, 0}},  {"bladder2", "bladder 02", {0, 0}}, {"bladder3", "bladder 03", {0, 0}},
+    {"bladder4", "shangbanshen", {0, 20}}, {"blot1", "blot01", {0, 0}},        {"blot2", "blot02", {0, 0}},
+    {"blot3", "blot03", {0, 0}},           {"blot4", "blot04", {0, 0}},        {"lump", "lump", {-10, 8}},
     {"lump_0", "fascia", {-10, 10}},       {"wound", "blot02", {-20, 50}},
 };
 

@@ -41,7 +41,8 @@ void P003_Heal::initBees()
         Common::setUserDataAsInt(bee, number - 1);
         if (static_cast<size_t>(number) <= flights.size())
             bee->runAction(forever(sequence(std::move(flights[number - 1]))));
-        if (auto* wings = ZQSkeletonAnimation::createWithFile(std::string(kBee) + ".json", std::string(kBee) + ".atlas")) {
+        if (auto* wings =
+                ZQSkeletonAnimation::createWithFile(std::string(kBee) + ".json", std::string(kBee) + ".atlas")) {
             wings->setPosition(bee->getContentSize().center());
             wings->playAnimation("animation", true);
             bee->addChild(wings, kBeeZOrder, kBeeTag);
