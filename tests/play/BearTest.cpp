@@ -14,7 +14,7 @@ constexpr std::string_view kInjectorPicture = "game/P003/injector_2.png";
 
 class BearPlayer : public Player {
 public:
-    using Player::isFinished, Player::isShown, Player::part, Player::press, Player::release, Player::rubUntil,
+    using Player::carry, Player::isFinished, Player::isShown, Player::part, Player::press, Player::release, Player::rubUntil,
         Player::wait;
 
     void doNextThing() override
@@ -36,8 +36,7 @@ public:
         else if (ZQSprite* blot = firstOf("blot", 4, isDirty))
             dust(*blot);
         else if (!isFinished("SutureOfWound"))
-            carry(
-                "Needle", [&](ZQSprite& needle) { return centerOf(needle); }, centerOf(part("wound")));
+            carry("Needle", centerOf(part("wound")));
         else
             watchTheEnd();
     }
@@ -49,8 +48,8 @@ public:
     }
 
     /// The finger stays down, on the tool, until its working point lies on the target or `until` holds.
-    bool carry(std::string_view name, const std::function<Vec2(ZQSprite&)>& tip, Vec2 target,
-               const std::function<bool()>& until = nullptr)
+    bool carryBy(std::string_view name, const std::function<Vec2(ZQSprite&)>& tip, Vec2 target,
+                 const std::function<bool()>& until = nullptr)
     {
         ZQSprite& tool = part(name);
         if (!tool.moveAble || !press(tool))
@@ -60,15 +59,6 @@ public:
              ++step)
             moveBy(atMost(target - tip(tool), Finger::kSpeed));
         return true;
-    }
-
-    ZQSprite* firstOf(std::string_view stem, int count, bool (*test)(ZQSprite&)) const
-    {
-        for (int number = 1; number <= count; ++number) {
-            if (ZQSprite& each = part(fmt::format("{}{}", stem, number)); test(each))
-                return &each;
-        }
-        return nullptr;
     }
 
     ZQSprite* injectorInBlister() const
@@ -126,7 +116,7 @@ private:
     void spray()
     {
         const Vec2 swelling = centerOf(part("lump"));
-        if (!carry("Vermifuge", nozzleOf, swelling + Vec2{15, 10}))
+        if (!carryBy("Vermifuge", nozzleOf, swelling + Vec2{15, 10}))
             return;
         picture("spray");
         rubUntil(
@@ -138,7 +128,7 @@ private:
     void inject(const ZQSprite& blister)
     {
         const auto needle = [](ZQSprite& injector) { return boxOf(injector).origin(); };
-        if (carry("Injector", needle, centerOf(blister), [this] { return injectorInBlister() != nullptr; }))
+        if (carryBy("Injector", needle, centerOf(blister), [this] { return injectorInBlister() != nullptr; }))
             picture("injector");
     }
 
@@ -163,9 +153,7 @@ private:
 
     void cool()
     {
-        if (carry(
-                "Icebag", [](ZQSprite& bag) { return bag.getWorldPosition(); }, centerOf(part("lump")),
-                [this] { return isInUse("ReducingLump"); }))
+        if (carry("Icebag", centerOf(part("lump"))))
             picture("icing");
     }
 
@@ -196,7 +184,7 @@ private:
     void dust(ZQSprite& blot)
     {
         const auto feathers = [](ZQSprite& duster) { return centerOf(duster) + Vec2{0, boxOf(duster).height * 0.4f}; };
-        if (!carry("Duster", feathers, centerOf(blot)))
+        if (!carryBy("Duster", feathers, centerOf(blot)))
             return;
         rubUntil({14, 0}, [&] { return blot.getOpacity() < 150; });
         picture("dusting");
@@ -241,7 +229,7 @@ TEST_F(Play, BearLosesABeeToAPuffThatIsLetGoAtOnce)
     BearPlayer player;
     begin(kPage, player);
     ZQSprite& spray = player.part("Vermifuge");
-    ASSERT_TRUE(player.carry("Vermifuge", BearPlayer::nozzleOf, centerOf(player.part("lump"))));
+    ASSERT_TRUE(player.carryBy("Vermifuge", BearPlayer::nozzleOf, centerOf(player.part("lump"))));
     player.rubUntil(
         {6, 4}, [&] { return isPuffing(spray); }, 2);
     ASSERT_TRUE(isPuffing(spray));
@@ -256,9 +244,7 @@ TEST_F(Play, BearLocksTheOtherToolsAsSoonAsTheNeedleMeetsTheWound)
     begin(kPage, player);
     ZQSprite& duster = player.part("Duster");
     const Vec2 home = duster.getPosition();
-    player.carry(
-        "Needle", [](ZQSprite& needle) { return centerOf(needle); }, centerOf(player.part("wound")),
-        [&] { return player.isInUse("SutureOfWound"); });
+    player.carry("Needle", centerOf(player.part("wound")));
     player.release();
 
     finger.drag(centerOf(duster), centerOf(duster) + Vec2{0, 200});

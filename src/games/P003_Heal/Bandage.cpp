@@ -98,7 +98,7 @@ void P003_Heal::bandageOnMoving(ZQSprite* bandage, ZQTouchEvent& /*event*/)
                               bandage->getPosition().y});
         return;
     }
-    MedicalRecord& record = *recordOf(tool(Tool::Icebag));
+    MedicalRecord& record = *recordOf(tool(Kind::Icebag));
     if (record.flag <= kPasses) {
         const Rect box = ZQUtils::calculateAABBInWorld(bandage);
         const float lumpMiddle = ZQUtils::calculateAABBInWorld(m_lump).center().x;
@@ -116,7 +116,7 @@ void P003_Heal::bandageOnMoving(ZQSprite* bandage, ZQTouchEvent& /*event*/)
     m_lump->setVisible(false);
     bandage->runAction(sequence(moveBy(0.2f, {-681, 0}), delay(1.f), call([this] { endBandaging(); }), removeSelf()));
     m_bandage = nullptr;
-    tool(Tool::Icebag)->runAction(moveBy(0.4f, {-400, 0}));
+    tool(Kind::Icebag)->runAction(moveBy(0.4f, {-400, 0}));
     zoomBack(1.f);
     moveDishTool(kTraySlide);
 }
@@ -126,12 +126,8 @@ void P003_Heal::bandageOnMoveEnded(ZQSprite* /*bandage*/, ZQTouchEvent& /*event*
 void P003_Heal::endBandaging()
 {
     setToolsEnabled(true);
-    MedicalRecord& record = *recordOf(tool(Tool::Icebag));
-    record.state = heal_state::Done;
-    record.finished = true;
-    oneStepFinished();
-    ZQTouchEvent none;
-    toolOnMoveEnded(tool(Tool::Icebag), none);
+    finishStep(Kind::Icebag);
+    putBack(tool(Kind::Icebag));
 }
 
 void P003_Heal::zoomTo(float factor, Vec2 offset, float seconds)

@@ -57,15 +57,11 @@ void P003_Heal::removeBlot(ZQSprite* blot)
     addParticleEffect("particles/magic.plist", blot->getPosition(), m_sceneJson);
     m_blots.remove(blot);
     blot->removeAllChildren();
-    ZQSprite* duster = tool(Tool::Duster);
+    ZQSprite* duster = tool(Kind::Duster);
     MedicalRecord& record = *recordOf(duster);
     if (--record.count < 1) {
-        record.state = heal_state::Done;
-        record.finished = true;
-        oneStepFinished();
-        closeMoveAble(duster);
-        ZQTouchEvent none;
-        toolOnMoveEnded(duster, none);
+        finishStep(Kind::Duster);
+        putBack(duster);
     } else {
         record.state = heal_state::NotBegun;
     }

@@ -172,15 +172,12 @@ void P003_Heal::removeBladder(ZQSprite* blister, ZQSprite* plunger)
     m_blisters.remove(blister);
     blister->removeAllChildren();
 
-    ZQSprite* injector = tool(Tool::Injector);
+    ZQSprite* injector = tool(Kind::Injector);
     MedicalRecord& record = *recordOf(injector);
-    if (--record.count < 1) {
-        record.state = heal_state::Done;
-        record.finished = true;
-        oneStepFinished();
-    } else {
+    if (--record.count < 1)
+        finishStep(Kind::Injector);
+    else
         record.state = heal_state::NotBegun;
-    }
 
     m_injector->setVisible(false);
     plunger->restoreSavedPosition();
@@ -189,8 +186,7 @@ void P003_Heal::removeBladder(ZQSprite* blister, ZQSprite* plunger)
     m_plungerPosition = plunger->getSavedPosition();
 
     injector->setVisible(true);
-    ZQTouchEvent none;
-    toolOnMoveEnded(injector, none);
+    putBack(injector);
     setToolsEnabled(true);
     Common::sound.stop("P003:syringe_3");
 }

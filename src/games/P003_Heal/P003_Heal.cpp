@@ -58,11 +58,11 @@ bool P003_Heal::init()
 
 void P003_Heal::initRecords()
 {
-    initMedicalRecord(steps::kExpellingBees, 5, heal_state::NotBegun);
-    initMedicalRecord(steps::kSutureOfWound, 1, heal_state::NotBegun);
-    initMedicalRecord(steps::kCleaningBlots, 4, heal_state::NotBegun);
-    initMedicalRecord(steps::kRemovingBladder, 4, heal_state::NotBegun);
-    initMedicalRecord(steps::kReducingLump, 1, heal_state::NotBegun);
+    m_steps.add(steps::kExpellingBees, 5);
+    m_steps.add(steps::kSutureOfWound, 1);
+    m_steps.add(steps::kCleaningBlots, 4);
+    m_steps.add(steps::kRemovingBladder, 4);
+    m_steps.add(steps::kReducingLump, 1);
 }
 
 bool P003_Heal::initBear()

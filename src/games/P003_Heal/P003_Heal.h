@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/page/TPBase.h"
+#include "games/common/StepBook.h"
 #include "games/common/Targets.h"
+#include "games/common/Tools.h"
 
 #include <array>
 
@@ -19,8 +21,8 @@ public:
     static constexpr const char* kBear = "game/skeleton/bear/bear";
     static constexpr const char* kBee = "game/skeleton/bee/bee";
 
-    /// A tool's user tag.
-    enum class Tool { Spray = 1, Injector, Icebag, Duster, Needle };
+    /// A tool's kind, numbered as its step is in the tray.
+    enum class Kind { Spray = 1, Injector, Icebag, Duster, Needle };
 
     bool init() override;
 
@@ -35,24 +37,27 @@ private:
     void gameFinished() override;
     void aniCompleted(ZQSkeletonAnimation* bear, int track);
 
-    // What all tools do (Tools.cpp).
+    // What all tools do (Tools.cpp). The kit's tools call the four handlers of the page base.
 
     bool initTools();
     void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch) override;
     void toolOnMoving(ZQSprite* tool, ZQTouchEvent& event) override;
     void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event) override;
-    void sendHome(ZQSprite* tool);
+    /// Lets go of a tool from the page, as the finger would.
+    void putBack(ZQSprite* tool);
     void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
-    void setToolsEnabled(bool on);
+    /// Counts the tool's step, and locks the tool for good; its tick shows once it is back in the tray.
+    void finishStep(Kind kind);
+    void setToolsEnabled(bool on) { m_tools.setToolsEnabled(on); }
     void setToolsVisible(bool visible);
     void moveDishTool(float dy);
-    void restoreInjector(ZQSprite* tool) { restoreMyToolStatus(tool, 0.3f, true); }
+    void restoreInjector(ZQSprite* tool) { m_tools.sendHome(*m_tools.of(tool)); }
     /// The pulsing glove, over a point of the layout.
     void pointAt(engine::Vec2 target);
-    static Tool kindOf(const ZQSprite* tool) { return static_cast<Tool>(static_cast<int>(tool->getUserTag())); }
-    static MedicalRecord* recordOf(ZQSprite* tool);
-    static bool isDone(ZQSprite* tool);
-    static bool isInUse(ZQSprite* tool);
+    Kind kindOf(const ZQSprite* tool) const { return m_tools.of(tool)->kind<Kind>(); }
+    MedicalRecord* recordOf(const ZQSprite* tool) const { return &m_tools.of(tool)->record(); }
+    bool isDone(const ZQSprite* tool) const { return m_tools.of(tool)->isDone(); }
+    bool isInUse(const ZQSprite* tool) const { return m_tools.of(tool)->isUnderWay(); }
     static void showInUse(ZQSprite* tool);
     static void showAtRest(ZQSprite* tool) { tool->loadSpriteTextureRemoveSuffix("_"); }
     /// Where a blister or blot chosen at random lies in the layout; none when all are done.
@@ -115,9 +120,12 @@ private:
     /// Back to the scale and place it had before the zoom.
     void zoomBack(float seconds);
 
+    StepBook m_steps{*this};
+    Toolbox m_tools{*this, m_steps};
+    std::array<ZQSprite*, 5> m_sprites{}; ///< Of the tools, by kind.
+    ZQSprite*& tool(Kind kind) { return m_sprites[static_cast<int>(kind) - 1]; }
+
     ZQSkeletonAnimation* m_bear = nullptr;
-    std::array<ZQSprite*, 5> m_tools{}; ///< By user tag, from 1.
-    ZQSprite*& tool(Tool kind) { return m_tools[static_cast<int>(kind) - 1]; }
     ZQSprite* m_dish = nullptr;
 
     Targets m_bees;

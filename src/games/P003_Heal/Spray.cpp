@@ -130,16 +130,12 @@ void P003_Heal::beesFlyAway()
         bee->runAction(sequence(rotateTo(0.1f, 15 * side), delay(0.3f), moveBy(flight.length() / kFlightSpeed, flight),
                                 call([this, bee] { removeBee(bee); })));
 
-        MedicalRecord& record = *recordOf(tool(Tool::Spray));
+        MedicalRecord& record = *recordOf(tool(Kind::Spray));
         if (--record.count < 1) {
             unschedule(&P003_Heal::updateBeesDirection);
-            record.state = heal_state::Done;
-            record.finished = true;
-            oneStepFinished();
+            finishStep(Kind::Spray);
             Common::sound.stop("P003:bee");
-            closeMoveAble(tool(Tool::Spray));
-            ZQTouchEvent none;
-            toolOnMoveEnded(tool(Tool::Spray), none);
+            putBack(tool(Kind::Spray));
         }
     }
     if (m_mist)

@@ -80,7 +80,7 @@ void P003_Heal::startSuturing()
     m_needleMark->setVisible(true);
     m_arrow->setVisible(true);
     m_arrow->runAction(tagged(kArrowBlinkTag, forever(blink(1.f, kArrowBlinksPerSecond))));
-    ZQSprite* needle = tool(Tool::Needle);
+    ZQSprite* needle = tool(Kind::Needle);
     needle->setVisible(false);
     needle->setScale(0);
     needle->restoreSavedPosition();
@@ -98,7 +98,7 @@ bool P003_Heal::sutureOnMoving(ZQSprite* mark, ZQTouchEvent& /*event*/)
 {
     if (m_sutureState < 0)
         return false;
-    const int number = recordOf(tool(Tool::Needle))->flag;
+    const int number = recordOf(tool(Kind::Needle))->flag;
     const float sign = signOf(number);
     const Rect arrowBox = m_arrow->getBoundingBox();
     const Vec2 middle = arrowBox.center();
@@ -125,7 +125,7 @@ void P003_Heal::stitch(int number)
         m_lines.at(each)->runAction(scaleTo(0.1f, closed, 1));
     }
     m_wound->runAction(scaleTo(0.1f, 1, closed));
-    MedicalRecord& record = *recordOf(tool(Tool::Needle));
+    MedicalRecord& record = *recordOf(tool(Kind::Needle));
 
     if (number < kStitches) {
         ZQSprite* next = m_lines.at(number);
@@ -161,14 +161,10 @@ void P003_Heal::endSuturing()
     m_arrow->removeFromParent();
     m_arrow = nullptr;
 
-    ZQSprite* needle = tool(Tool::Needle);
+    ZQSprite* needle = tool(Kind::Needle);
     needle->setVisible(true);
     setToolsEnabled(true);
     moveDishTool(kTraySlide);
-    MedicalRecord& record = *recordOf(needle);
-    record.state = heal_state::Done;
-    record.finished = true;
-    oneStepFinished();
-    ZQTouchEvent none;
-    toolOnMoveEnded(needle, none);
+    finishStep(Kind::Needle);
+    putBack(needle);
 }

@@ -1,6 +1,5 @@
 #include "core/content/StepNames.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/ParticleSystem.h"
 #include "games/P003_Heal/P003_Heal.h"
 #include "games/common/LayoutParts.h"
 #include "services/Common.h"
@@ -10,8 +9,8 @@ using namespace engine;
 
 namespace {
 
-struct ToolFacts {
-    P003_Heal::Tool kind;
+struct TrayFacts {
+    P003_Heal::Kind kind;
     const char* node;
     const char* step;
     const char* tick;
@@ -19,71 +18,49 @@ struct ToolFacts {
 };
 
 /// In the order in which they are set up.
-constexpr ToolFacts kTools[] = {
-    {P003_Heal::Tool::Spray, "Vermifuge", steps::kExpellingBees, "right_vermifuge", {417.83f, 543.6f}},
-    {P003_Heal::Tool::Injector, "Injector", steps::kRemovingBladder, "right_injector", {700.33f, 411.92f}},
-    {P003_Heal::Tool::Icebag, "Icebag", steps::kReducingLump, "right_icebag", {417.83f, 543.6f}},
-    {P003_Heal::Tool::Duster, "Duster", steps::kCleaningBlots, "right_duster", {806.17f, 396.93f}},
-    {P003_Heal::Tool::Needle, "Needle", steps::kSutureOfWound, "right_needle", {837.13f, 321.07f}},
+constexpr TrayFacts kTray[] = {
+    {P003_Heal::Kind::Spray, "Vermifuge", steps::kExpellingBees, "right_vermifuge", {417.83f, 543.6f}},
+    {P003_Heal::Kind::Injector, "Injector", steps::kRemovingBladder, "right_injector", {700.33f, 411.92f}},
+    {P003_Heal::Kind::Icebag, "Icebag", steps::kReducingLump, "right_icebag", {417.83f, 543.6f}},
+    {P003_Heal::Kind::Duster, "Duster", steps::kCleaningBlots, "right_duster", {806.17f, 396.93f}},
+    {P003_Heal::Kind::Needle, "Needle", steps::kSutureOfWound, "right_needle", {837.13f, 321.07f}},
 };
-
-constexpr const char* kTicks[] = {"right_needle", "right_duster", "right_icebag", "right_injector", "right_vermifuge"};
-
-/// The order in which the tools are switched on and off.
-constexpr P003_Heal::Tool kSwitchOrder[] = {P003_Heal::Tool::Spray, P003_Heal::Tool::Icebag, P003_Heal::Tool::Duster,
-                                            P003_Heal::Tool::Needle, P003_Heal::Tool::Injector};
 
 constexpr int kHeldZOrder = 100;
 constexpr float kHintScale = 0.5f;
-constexpr float kHomeSeconds = 0.3f;
 constexpr float kTickWait = 0.5f;
 constexpr float kInjectorTurn = -90;
-
-const ToolFacts& factsOf(P003_Heal::Tool kind)
-{
-    return *std::ranges::find(kTools, kind, &ToolFacts::kind);
-}
+constexpr float kDishSeconds = 0.8f;
+constexpr float kToolSlideSeconds = 1.f;
 
 } // namespace
 
 bool P003_Heal::initTools()
 {
+    m_tools.setHandlers({
+        .pickUp = [this](Tool& each, const Touch& touch) { toolOnTouchAble(&each.sprite(), touch); },
+        .drag =
+            [this](Tool& each, ZQTouchEvent& event) {
+                toolOnMoving(&each.sprite(), event);
+                return false;
+            },
+        .release = [this](Tool& each, ZQTouchEvent& event) { toolOnMoveEnded(&each.sprite(), event); },
+        .landed = [this](Tool& each) { onNotifyRestoreMyTool(&each.sprite(), &each.record()); },
+    });
     LayoutParts parts(*m_sceneJson);
     m_dish = parts.sprite("dish");
-    for (const char* tick : kTicks) {
-        if (ZQSprite* mark = parts.sprite(tick))
-            mark->setVisible(false);
-    }
-    for (const ToolFacts& facts : kTools) {
-        ZQSprite* each = parts.sprite(facts.node);
-        MedicalRecord* record = findMedicalRecord(facts.step);
-        if (!each || !record)
+    for (const TrayFacts& facts : kTray) {
+        ZQSprite* tick = parts.sprite(facts.tick);
+        if (tick)
+            tick->setVisible(false);
+        Tool* added = m_tools.add(
+            parts, facts.node,
+            {.kind = static_cast<int>(facts.kind), .step = facts.step, .tick = tick, .hintPoint = facts.glovePoint});
+        if (!added)
             return false;
-        tool(facts.kind) = each;
-        each->setUserTag(static_cast<float>(facts.kind));
-        each->setUserData(record);
-        addListenerTo(each);
-        openToolMoveAble(each);
+        tool(facts.kind) = &added->sprite();
     }
-    for (const ToolFacts& facts : kTools)
-        registGuideToolSprite(facts.step, tool(facts.kind), true, facts.glovePoint);
     return parts.areAllThere();
-}
-
-MedicalRecord* P003_Heal::recordOf(ZQSprite* tool)
-{
-    auto** record = tool->getUserData<MedicalRecord*>();
-    return record ? *record : nullptr;
-}
-
-bool P003_Heal::isDone(ZQSprite* tool)
-{
-    return recordOf(tool)->finished;
-}
-
-bool P003_Heal::isInUse(ZQSprite* tool)
-{
-    return recordOf(tool)->state == heal_state::UnderWay;
 }
 
 void P003_Heal::showInUse(ZQSprite* tool)
@@ -100,35 +77,34 @@ std::optional<Vec2> P003_Heal::anyOf(const Targets& targets)
 
 void P003_Heal::toolOnTouchAble(ZQSprite* tool, const Touch& touch)
 {
-    TPBase::toolOnTouchAble(tool, touch);
     tool->setZOrder(kHeldZOrder);
     m_lastActionMillis = ZQUtils::millisecond();
     tool->runAction(moveTo(0.1f, tool->locationInParent(touch)));
 
     std::optional<Vec2> target;
     switch (kindOf(tool)) {
-    case Tool::Spray:
+    case Kind::Spray:
         pickUpSpray(tool);
         m_toolInHand = steps::kExpellingBees;
         target = m_lumpPosition;
         break;
-    case Tool::Injector:
+    case Kind::Injector:
         tool->setRotation(kInjectorTurn);
         showInUse(tool);
         m_toolInHand = steps::kRemovingBladder;
         target = anyOf(m_blisters);
         break;
-    case Tool::Icebag:
+    case Kind::Icebag:
         showInUse(tool);
         m_toolInHand = steps::kReducingLump;
         target = m_lumpPosition;
         break;
-    case Tool::Duster:
+    case Kind::Duster:
         showInUse(tool);
         m_toolInHand = steps::kCleaningBlots;
         target = anyOf(m_blots);
         break;
-    case Tool::Needle:
+    case Kind::Needle:
         showInUse(tool);
         m_toolInHand = steps::kSutureOfWound;
         target = m_wound->getPosition();
@@ -149,21 +125,21 @@ void P003_Heal::pointAt(Vec2 target)
 void P003_Heal::toolOnMoving(ZQSprite* tool, ZQTouchEvent& event)
 {
     tool->setPosition(tool->getParent()->convertToNodeSpace(event.touch.location));
-    if (kindOf(tool) != Tool::Spray) {
+    if (kindOf(tool) != Kind::Spray) {
         showAtRest(tool);
         showInUse(tool);
     }
     switch (kindOf(tool)) {
-    case Tool::Spray:
+    case Kind::Spray:
         return moveSpray(tool);
-    case Tool::Injector:
+    case Kind::Injector:
         tool->setRotation(kInjectorTurn);
         return moveInjector(tool);
-    case Tool::Icebag:
+    case Kind::Icebag:
         return moveIcebag(tool);
-    case Tool::Duster:
+    case Kind::Duster:
         return moveDuster(tool);
-    case Tool::Needle:
+    case Kind::Needle:
         return moveNeedle(tool);
     }
 }
@@ -171,52 +147,50 @@ void P003_Heal::toolOnMoving(ZQSprite* tool, ZQTouchEvent& event)
 void P003_Heal::toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event)
 {
     TPBase::toolOnMoveEnded(tool, event);
-    const Tool kind = kindOf(tool);
-    const bool staysInUse = kind == Tool::Injector || kind == Tool::Icebag || kind == Tool::Needle;
+    const Kind kind = kindOf(tool);
+    // These stay where they work while their step is under way.
+    const bool staysInUse = kind == Kind::Injector || kind == Kind::Icebag || kind == Kind::Needle;
     if (staysInUse && isInUse(tool))
         return;
-    sendHome(tool);
+    Tool& each = *m_tools.of(tool);
+    if (!m_tools.isFlyingHome(each))
+        m_tools.sendHome(each);
 }
 
-void P003_Heal::sendHome(ZQSprite* tool)
+void P003_Heal::putBack(ZQSprite* tool)
 {
-    restoreMyToolStatus(tool, kHomeSeconds, true);
+    ZQTouchEvent none;
+    toolOnMoveEnded(tool, none);
 }
 
 void P003_Heal::onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record)
 {
     Common::sound.play("general:sfx_04");
-    const Tool kind = kindOf(tool);
-    if (record->finished) {
-        setMyToolVisible(m_sceneJson->find(factsOf(kind).tick), true, kTickWait);
-        closeMoveAble(tool);
-    } else if (kind == Tool::Injector) {
-        openMoveAble(tool);
-    }
+    if (record->finished)
+        m_tools.showTick(*m_tools.of(tool), kTickWait);
     showAtRest(tool);
-    if (kind == Tool::Spray)
+    if (kindOf(tool) == Kind::Spray)
         forgetMist();
 }
 
-void P003_Heal::setToolsEnabled(bool on)
+void P003_Heal::finishStep(Kind kind)
 {
-    for (Tool kind : kSwitchOrder)
-        setMyToolMoveAble(tool(kind), on && !isDone(tool(kind)), 0);
-    for (Tool kind : kSwitchOrder)
-        tool(kind)->setEnabled(on && !isDone(tool(kind)), true);
+    Tool& finished = *m_tools.of(tool(kind));
+    m_tools.lock(finished, true);
+    m_steps.finish(finished.record().name);
 }
 
 void P003_Heal::setToolsVisible(bool visible)
 {
-    for (Tool kind : kSwitchOrder)
-        setMyToolVisible(tool(kind), visible, 0);
+    for (ZQSprite* each : m_sprites)
+        setMyToolVisible(each, visible, 0);
 }
 
 void P003_Heal::moveDishTool(float dy)
 {
-    m_dish->runAction(moveBy(0.8f, {0, dy}));
-    for (ZQSprite* each : m_tools)
-        each->runAction(moveBy(1.f, {0, dy}));
-    for (const char* tick : kTicks)
-        m_sceneJson->find(tick)->runAction(moveBy(1.f, {0, dy}));
+    m_dish->runAction(moveBy(kDishSeconds, {0, dy}));
+    for (Tool* each : m_tools.all()) {
+        each->sprite().runAction(moveBy(kToolSlideSeconds, {0, dy}));
+        each->tick()->runAction(moveBy(kToolSlideSeconds, {0, dy}));
+    }
 }
