@@ -14,8 +14,8 @@ constexpr std::string_view kInjectorPicture = "game/P003/injector_2.png";
 
 class BearPlayer : public Player {
 public:
-    using Player::carry, Player::isFinished, Player::isShown, Player::part, Player::press, Player::release, Player::rubUntil,
-        Player::wait;
+    using Player::carry, Player::isFinished, Player::isShown, Player::part, Player::press, Player::release,
+        Player::rubUntil, Player::wait;
 
     void doNextThing() override
     {
