@@ -127,7 +127,7 @@ void P003_Heal::endBandaging()
 {
     setToolsEnabled(true);
     finishStep(Kind::Icebag);
-    putBack(tool(Kind::Icebag));
+    letGo(tool(Kind::Icebag));
 }
 
 void P003_Heal::zoomTo(float factor, Vec2 offset, float seconds)

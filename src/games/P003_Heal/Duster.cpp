@@ -3,8 +3,6 @@
 #include "services/Common.h"
 #include "utils/ZQUtils.h"
 
-#include <fmt/format.h>
-
 using namespace engine;
 
 namespace {
@@ -21,12 +19,7 @@ constexpr int kGoneOpacity = 14;
 
 void P003_Heal::initBlots()
 {
-    for (int number = 1; number <= kBlots; ++number) {
-        auto* blot = m_sceneJson->tryFind<ZQSprite>(fmt::format("blot{}", number));
-        if (!blot)
-            break;
-        m_blots.add(blot);
-    }
+    m_blots = numberedWhileThere("blot", kBlots);
 }
 
 void P003_Heal::moveDuster(ZQSprite* duster)
@@ -61,7 +54,7 @@ void P003_Heal::removeBlot(ZQSprite* blot)
     MedicalRecord& record = *recordOf(duster);
     if (--record.count < 1) {
         finishStep(Kind::Duster);
-        putBack(duster);
+        letGo(duster);
     } else {
         record.state = heal_state::NotBegun;
     }

@@ -5,8 +5,6 @@
 #include "services/Common.h"
 #include "utils/ZQUtils.h"
 
-#include <fmt/format.h>
-
 using namespace engine;
 
 namespace {
@@ -57,12 +55,7 @@ ZQSprite* addPiece(ZQSprite* injector, const Piece& piece)
 
 void P003_Heal::initBladders()
 {
-    for (int number = 1; number <= kBlisters; ++number) {
-        auto* blister = m_sceneJson->tryFind<ZQSprite>(fmt::format("bladder{}", number));
-        if (!blister)
-            break;
-        m_blisters.add(blister);
-    }
+    m_blisters = numberedWhileThere("bladder", kBlisters);
     initInjector();
 }
 
@@ -186,7 +179,7 @@ void P003_Heal::removeBladder(ZQSprite* blister, ZQSprite* plunger)
     m_plungerPosition = plunger->getSavedPosition();
 
     injector->setVisible(true);
-    putBack(injector);
+    letGo(injector);
     setToolsEnabled(true);
     Common::sound.stop("P003:syringe_3");
 }

@@ -4,6 +4,8 @@
 #include "core/nurse/AnimationObject.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {
@@ -91,6 +93,18 @@ void P003_Heal::updatePoint()
     m_sceneJson->find("layer_bee")->setPosition(m_lumpPosition - kBeeLayerFromLump);
     if (m_wound && !m_lines.empty())
         m_sceneJson->find("layer_line")->setPosition(m_wound->getPosition() - m_lines.at(2)->getSavedPosition());
+}
+
+Targets P003_Heal::numberedWhileThere(std::string_view stem, int most) const
+{
+    Targets found;
+    for (int number = 1; number <= most; ++number) {
+        auto* each = m_sceneJson->tryFind<ZQSprite>(fmt::format("{}{}", stem, number));
+        if (!each)
+            break;
+        found.add(each);
+    }
+    return found;
 }
 
 void P003_Heal::gameFinished()

@@ -35,6 +35,8 @@ private:
     void tipStart() override { beginGuideListening(); }
     void updatePoint();
     void gameFinished() override;
+    /// The layout's sprites "stem1", "stem2" and on, up to the first that it lacks.
+    Targets numberedWhileThere(std::string_view stem, int most) const;
     void aniCompleted(ZQSkeletonAnimation* bear, int track);
 
     // What all tools do (Tools.cpp). The kit's tools call the four handlers of the page base.
@@ -44,7 +46,7 @@ private:
     void toolOnMoving(ZQSprite* tool, ZQTouchEvent& event) override;
     void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event) override;
     /// Lets go of a tool from the page, as the finger would.
-    void putBack(ZQSprite* tool);
+    void letGo(ZQSprite* tool);
     void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
     /// Counts the tool's step, and locks the tool for good; its tick shows once it is back in the tray.
     void finishStep(Kind kind);

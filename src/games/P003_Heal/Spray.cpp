@@ -33,10 +33,9 @@ enum class Puff { None, Started = 1, Blown = 2 };
 void P003_Heal::initBees()
 {
     auto flights = ZQUtils::readBezierActionPlist(kFlights, kSecondsPerCurve, false);
-    for (int number = 1; number <= kBees; ++number) {
-        auto* bee = m_sceneJson->tryFind<ZQSprite>(fmt::format("bee{}", number));
-        if (!bee)
-            break;
+    m_bees = numberedWhileThere("bee", kBees);
+    for (int number = 1; number <= m_bees.size(); ++number) {
+        ZQSprite* bee = m_bees.at(number - 1);
         bee->saveCurrentPosition();
         Common::setUserDataAsInt(bee, number - 1);
         if (static_cast<size_t>(number) <= flights.size())
@@ -47,7 +46,6 @@ void P003_Heal::initBees()
             wings->playAnimation("animation", true);
             bee->addChild(wings, kBeeZOrder, kBeeTag);
         }
-        m_bees.add(bee);
     }
     Common::sound.play("P003:bee");
     m_buzzTimer = 0;
@@ -135,7 +133,7 @@ void P003_Heal::beesFlyAway()
             unschedule(&P003_Heal::updateBeesDirection);
             finishStep(Kind::Spray);
             Common::sound.stop("P003:bee");
-            putBack(tool(Kind::Spray));
+            letGo(tool(Kind::Spray));
         }
     }
     if (m_mist)

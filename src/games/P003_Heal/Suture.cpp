@@ -166,5 +166,5 @@ void P003_Heal::endSuturing()
     setToolsEnabled(true);
     moveDishTool(kTraySlide);
     finishStep(Kind::Needle);
-    putBack(needle);
+    letGo(needle);
 }

@@ -157,7 +157,7 @@ void P003_Heal::toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event)
         m_tools.sendHome(each);
 }
 
-void P003_Heal::putBack(ZQSprite* tool)
+void P003_Heal::letGo(ZQSprite* tool)
 {
     ZQTouchEvent none;
     toolOnMoveEnded(tool, none);
