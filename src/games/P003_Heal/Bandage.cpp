@@ -32,15 +32,13 @@ void P003_Heal::initBandage()
     m_sceneJson->find("layer_bandage")->setVisible(true);
     m_bandage = m_sceneJson->find<ZQSprite>("bandage0");
     m_sceneJson->find("bandage1")->setVisible(false);
-    if (m_bandage) {
-        m_bandage->setVisible(false);
-        m_bandage->loadSpriteTextureAddSuffix("_", "1");
-        m_bandage->moveY = false;
-        m_bandage->noClickMoveEffect();
-        m_bandage->setOnTouchAble(this, &P003_Heal::bandageOnTouchAble);
-        m_bandage->setOnMoving(this, &P003_Heal::bandageOnMoving);
-        m_bandage->setOnMoveEnded(this, &P003_Heal::bandageOnMoveEnded);
-    }
+    m_bandage->setVisible(false);
+    m_bandage->loadSpriteTextureAddSuffix("_", "1");
+    m_bandage->moveY = false;
+    m_bandage->noClickMoveEffect();
+    m_bandage->setOnTouchAble(this, &P003_Heal::bandageOnTouchAble);
+    m_bandage->setOnMoving(this, &P003_Heal::bandageOnMoving);
+    m_bandage->setOnMoveEnded(this, &P003_Heal::bandageOnMoveEnded);
     for (int number : {4, 3, 2}) {
         auto* spare = m_sceneJson->find<ZQSprite>(fmt::format("bandage{}", number));
         spare->setVisible(false);

@@ -3,6 +3,7 @@
 #include "core/content/StepNames.h"
 #include "core/nurse/AnimationObject.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
+#include "games/common/LayoutParts.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +30,13 @@ constexpr Pin kPins[] = {
     {"lump_0", "fascia", {-10, 10}},       {"wound", "blot02", {-20, 50}},
 };
 
+/// What the page takes for granted in its layout; the numbered bees, blisters and blots may be fewer.
+constexpr const char* kRequiredNodes[] = {
+    "ani_bear",     "layer_bee", "layer_line", "layer_bandage", "lump",     "lump_0",   "wound",
+    "needle_small", "arrow",     "bandage0",   "bandage1",      "bandage2", "bandage3", "bandage4",
+    "line1",        "line2",     "line3",      "line4",         "line5",    "dish",
+};
+
 /// The bees circle their layer's point (410, 390), which is kept a little above and left of the swelling.
 constexpr Vec2 kBeeLayerFromLump = Vec2{410, 390} - Vec2{-10, 20};
 
@@ -38,13 +46,15 @@ bool P003_Heal::init()
 {
     setPageNumber(kPage);
     prefetchPictures(kLayout, {kBear, kBee});
-    if (!TPBase::init() || !initScene())
+    if (!TPBase::init() || !initScene() || !hasAllNodes())
         return false;
     m_startScale = m_sceneJson->getScale();
     m_restPosition = m_sceneJson->getPosition();
     initRecords();
     if (!initBear())
         return false;
+    m_beeLayer = m_sceneJson->find("layer_bee");
+    m_lineLayer = m_sceneJson->find("layer_line");
     initBees();
     initBladders();
     initLump();
@@ -56,6 +66,14 @@ bool P003_Heal::init()
     setNextSceneId(kPage);
     schedule(&P003_Heal::updatePoint);
     return true;
+}
+
+bool P003_Heal::hasAllNodes() const
+{
+    LayoutParts parts(*m_sceneJson);
+    for (const char* name : kRequiredNodes)
+        parts.node(name);
+    return parts.areAllThere();
 }
 
 void P003_Heal::initRecords()
@@ -90,9 +108,8 @@ void P003_Heal::updatePoint()
         resetNodePoint(pin.sprite, pin.bone, pin.offset, 0);
     if (m_lump)
         m_lumpPosition = m_lump->getPosition();
-    m_sceneJson->find("layer_bee")->setPosition(m_lumpPosition - kBeeLayerFromLump);
-    if (m_wound && !m_lines.empty())
-        m_sceneJson->find("layer_line")->setPosition(m_wound->getPosition() - m_lines.at(2)->getSavedPosition());
+    m_beeLayer->setPosition(m_lumpPosition - kBeeLayerFromLump);
+    m_lineLayer->setPosition(m_wound->getPosition() - m_lines.at(2)->getSavedPosition());
 }
 
 Targets P003_Heal::numberedWhileThere(std::string_view stem, int most) const

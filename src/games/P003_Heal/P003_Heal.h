@@ -30,6 +30,8 @@ private:
     // The scene and the end (P003_Heal.cpp).
 
     bool initScene() { return initSceneJson(kLayout); }
+    /// False, with an error for each, when the layout lacks a node that the page cannot do without.
+    bool hasAllNodes() const;
     void initRecords();
     bool initBear();
     void tipStart() override { beginGuideListening(); }
@@ -150,6 +152,8 @@ private:
     ZQSprite* m_bandage = nullptr;
     Targets m_spareBandages;
 
+    engine::Node* m_beeLayer = nullptr;
+    engine::Node* m_lineLayer = nullptr;
     ZQSprite* m_wound = nullptr;
     ZQSprite* m_needleMark = nullptr;
     ZQSprite* m_arrow = nullptr;

@@ -34,17 +34,17 @@ void P003_Heal::initBees()
 {
     auto flights = ZQUtils::readBezierActionPlist(kFlights, kSecondsPerCurve, false);
     m_bees = numberedWhileThere("bee", kBees);
-    for (int number = 1; number <= m_bees.size(); ++number) {
-        ZQSprite* bee = m_bees.at(number - 1);
+    for (int index = 0; index < m_bees.size(); ++index) {
+        ZQSprite* bee = m_bees.at(index);
         bee->saveCurrentPosition();
-        Common::setUserDataAsInt(bee, number - 1);
-        if (static_cast<size_t>(number) <= flights.size())
-            bee->runAction(forever(sequence(std::move(flights[number - 1]))));
-        if (auto* wings =
-                ZQSkeletonAnimation::createWithFile(std::string(kBee) + ".json", std::string(kBee) + ".atlas")) {
-            wings->setPosition(bee->getContentSize().center());
-            wings->playAnimation("animation", true);
-            bee->addChild(wings, kBeeZOrder, kBeeTag);
+        Common::setUserDataAsInt(bee, index);
+        if (static_cast<size_t>(index) < flights.size())
+            bee->runAction(forever(sequence(std::move(flights[index]))));
+        const std::string skeleton = kBee;
+        if (auto* body = ZQSkeletonAnimation::createWithFile(skeleton + ".json", skeleton + ".atlas")) {
+            body->setPosition(bee->getContentSize().center());
+            body->playAnimation("animation", true);
+            bee->addChild(body, kBeeZOrder, kBeeTag);
         }
     }
     Common::sound.play("P003:bee");

@@ -36,16 +36,14 @@ void P003_Heal::initWound()
     m_wound = m_sceneJson->find<ZQSprite>("wound");
     m_sceneJson->find("layer_line")->setVisible(true);
     m_needleMark = m_sceneJson->find<ZQSprite>("needle_small");
-    if (m_needleMark) {
-        m_needleMark->setVisible(false);
-        // It registers for touches now, though it may be dragged only once the close-up has opened.
-        m_needleMark->touchAble = true;
-        m_needleMark->noClickMoveEffect();
-        m_needleMark->setOnTouchAble(this, &P003_Heal::sutureOnTouchAble);
-        m_needleMark->setOnWillMoveTo(this, &P003_Heal::sutureOnMoving);
-        m_needleMark->setOnMoveEnded(this, &P003_Heal::sutureOnMoveEnded);
-        m_needleMark->moveAble = false;
-    }
+    m_needleMark->setVisible(false);
+    // It registers for touches now, though it may be dragged only once the close-up has opened.
+    m_needleMark->touchAble = true;
+    m_needleMark->noClickMoveEffect();
+    m_needleMark->setOnTouchAble(this, &P003_Heal::sutureOnTouchAble);
+    m_needleMark->setOnWillMoveTo(this, &P003_Heal::sutureOnMoving);
+    m_needleMark->setOnMoveEnded(this, &P003_Heal::sutureOnMoveEnded);
+    m_needleMark->moveAble = false;
     for (int number = 1; number <= kStitches; ++number) {
         auto* line = m_sceneJson->find<ZQSprite>(fmt::format("line{}", number));
         line->saveCurrentPosition();
