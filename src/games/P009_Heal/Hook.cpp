@@ -58,11 +58,11 @@ bool P009_Heal::showDialog()
     m_dish = parts.sprite("dish02");
     if (!parts.areAllThere())
         return false;
-    hookForceps->touchPriority = CloseUp::kTouchPriority;
-    m_hookForceps = m_tools.add(hookForceps, {.kind = static_cast<int>(Kind::HookForceps), .step = steps::kForceps2,
-                                              .isHinted = false});
+    m_hookForceps = m_tools.add(
+        hookForceps, {.kind = static_cast<int>(Kind::HookForceps), .step = steps::kForceps2, .isHinted = false});
     if (!m_hookForceps)
         return false;
+    hookForceps->touchPriority = CloseUp::kTouchPriority;
     hookForceps->setUserTag(static_cast<float>(Kind::HookForceps));
     m_hookBox->setZOrder(hookForceps->getSavedZOrder() + 1);
     m_dish->saveCurrentPosition();

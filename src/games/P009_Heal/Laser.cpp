@@ -20,6 +20,7 @@ constexpr Vec2 kHookWoundOffset{20, 20};
 constexpr int kBurnPerStep = 5;
 constexpr int kBurntAway = 29;
 constexpr Vec2 kSmokeOffset{-4, 7};
+constexpr float kSmokeSeconds = 0.15f;
 
 } // namespace
 
@@ -52,9 +53,8 @@ bool P009_Heal::askForForceps()
         return false;
     ZQSprite& forceps = m_forceps->sprite();
     const Vec2 home = forceps.getSavedPosition();
-    forceps.runAction(repeat(sequence(moveTo(0.2f, home + Vec2{0, 20}), moveTo(0.3f, home + Vec2{0, -20}),
-                                      moveTo(0.1f, home)),
-                             3));
+    forceps.runAction(
+        repeat(sequence(moveTo(0.2f, home + Vec2{0, 20}), moveTo(0.3f, home + Vec2{0, -20}), moveTo(0.1f, home)), 3));
     m_hintGlove->setPosition(home + Vec2{-30, 120});
     m_hintGlove->setVisible(true);
     return true;
@@ -94,6 +94,8 @@ bool P009_Heal::moveLaser()
         record(steps::kLaser).state = heal_state::UnderWay;
         ParticleSystem* smoke = ParticleSystem::create("particles/smoke1.plist");
         if (smoke) {
+            // One puff a step, which ends by itself.
+            smoke->setDuration(kSmokeSeconds);
             smoke->setPosition(beamEnd.center() + kSmokeOffset);
             smoke->setAutoRemove(true);
             addChild(smoke, 500);

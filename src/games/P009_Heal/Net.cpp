@@ -6,6 +6,7 @@
 #include "services/Common.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -25,8 +26,8 @@ void P009_Heal::placeScissor2()
     ZQSprite* scissor2 = m_jsonLayer->find<ZQSprite>("scissor2");
     const float width = m_dashed->getContentSize().width;
     const Size scissor = m_scissor->sprite().getContentSize();
-    scissor2->setPosition(m_dashed->getPosition() + Vec2{0.25f * width + 0.5f * scissor.width + 8,
-                                                         -0.25f * width - 0.5f * scissor.height});
+    scissor2->setPosition(m_dashed->getPosition() +
+                          Vec2{0.25f * width + 0.5f * scissor.width + 8, -0.25f * width - 0.5f * scissor.height});
 }
 
 void P009_Heal::pickUpScissor()

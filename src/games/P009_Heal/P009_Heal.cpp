@@ -3,7 +3,10 @@
 #include "core/content/StepNames.h"
 #include "core/page/TTip.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
+#include "games/common/Bones.h"
 #include "games/common/LayoutParts.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 

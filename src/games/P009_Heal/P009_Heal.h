@@ -153,7 +153,7 @@ private:
     bool m_isNetFalling = false;
     std::array<NetHalf, 2> m_netHalves{}; ///< "net2_2" toward the left, then "net2_1" toward the right.
 
-    ZQSprite* m_hook = nullptr;   ///< On the crocodile; null once it is out.
+    ZQSprite* m_hook = nullptr; ///< On the crocodile; null once it is out.
     ZQSprite* m_hookSore = nullptr;
     ZQSprite* m_healing = nullptr;
     CloseUp m_closeUp;
@@ -163,7 +163,7 @@ private:
 
     ZQSprite* m_pen = nullptr;
     ZQSprite* m_beam = nullptr;
-    engine::Node* m_beamEnd = nullptr;
+    ZQLayer* m_beamEnd = nullptr;
     Targets m_wounds; ///< In layout order; a burnt one leaves.
     ZQSprite* m_lastWound = nullptr;
     bool m_isLaserSoundDue = false;

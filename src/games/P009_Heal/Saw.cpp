@@ -1,5 +1,6 @@
 #include "core/content/StepNames.h"
 #include "engine/actions/Actions.h"
+#include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P009_Heal/P009_Heal.h"
 #include "games/common/Pointing.h"
 #include "games/common/Steps.h"

@@ -78,7 +78,9 @@ Tool* P009_Heal::addTool(LayoutParts& parts, std::string_view name, Kind kind)
 {
     const Facts& facts = kFacts[static_cast<int>(kind)];
     Tool* tool = m_tools.add(parts, name,
-                             {.kind = static_cast<int>(kind), .step = facts.step, .mayShake = kind == Kind::Saw,
+                             {.kind = static_cast<int>(kind),
+                              .step = facts.step,
+                              .mayShake = kind == Kind::Saw,
                               .hintPoint = facts.hintPoint});
     if (tool)
         tool->sprite().setUserTag(static_cast<float>(kind));
