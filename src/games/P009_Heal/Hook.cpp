@@ -160,6 +160,6 @@ void P009_Heal::releaseForceps()
     MedicalRecord& forceps = record(steps::kForceps);
     if (forceps.state == heal_state::UnderWay || forceps.finished)
         return;
-    sendHome(*m_forceps);
+    m_tools.sendHome(*m_forceps);
     forceps.state = heal_state::NotBegun;
 }

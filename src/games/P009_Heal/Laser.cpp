@@ -130,7 +130,7 @@ bool P009_Heal::burn(ZQSprite& wound)
 void P009_Heal::allWoundsGone()
 {
     seeRightMark(*m_laser, 0);
-    sendHome(*m_laser);
+    m_tools.sendHome(*m_laser);
     m_beam->setVisible(false);
     showPen(false);
 }
@@ -142,7 +142,7 @@ void P009_Heal::releaseLaser()
     if (isDone(steps::kLaser))
         return;
     showPen(false);
-    sendHome(*m_laser);
+    m_tools.sendHome(*m_laser);
     m_beam->setVisible(false);
 }
 

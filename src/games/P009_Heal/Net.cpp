@@ -191,7 +191,7 @@ void P009_Heal::releaseScissor()
         return;
     MedicalRecord& cutNet = record(steps::kCutNet);
     if (cutNet.state != heal_state::UnderWay) {
-        sendHome(*m_scissor);
+        m_tools.sendHome(*m_scissor);
         cutNet.state = heal_state::NotBegun;
     }
     if (m_dashed) {

@@ -65,7 +65,6 @@ private:
     bool askForScissor(Tool& tool);
     bool tool_OnMoving(Tool& tool, ZQTouchEvent& event);
     void toolOnMoveEnded(Tool& tool);
-    void sendHome(Tool& tool) { m_tools.sendHome(tool); }
     static void bob(ZQSprite& tool);
     static void blinkForever(engine::Node& node);
     bool isDone(std::string_view step) const { return m_steps.isFinished(step); }
@@ -165,6 +164,5 @@ private:
     ZQSprite* m_beam = nullptr;
     ZQLayer* m_beamEnd = nullptr;
     Targets m_wounds; ///< In layout order; a burnt one leaves.
-    ZQSprite* m_lastWound = nullptr;
     bool m_isLaserSoundDue = false;
 };

@@ -88,7 +88,7 @@ void P009_Heal::countSawing(float seconds)
 
 void P009_Heal::scene2Out()
 {
-    sendHome(*m_saw);
+    m_tools.sendHome(*m_saw);
     m_saw->sprite().loadSpriteTextureRemoveSuffix("_", false);
     for (ZQSprite* tackle : m_fishingTackle)
         tackle->setVisible(false);
@@ -125,7 +125,7 @@ void P009_Heal::releaseSaw()
     MedicalRecord& sawLine = record(steps::kSawLine);
     if (sawLine.state == heal_state::UnderWay)
         return;
-    sendHome(*m_saw);
+    m_tools.sendHome(*m_saw);
     sawLine.state = heal_state::NotBegun;
     m_isSawInPlace = false;
 }
