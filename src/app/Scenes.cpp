@@ -8,6 +8,7 @@
 #include "games/P006_Heal/P006_Heal.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
 #include "games/P008_Heal/P008_Heal.h"
+#include "games/P009_Heal/P009_Heal.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/P018_Dress/P018_Dress.h"
 #include "hub/MainScene.h"
@@ -31,6 +32,7 @@ void registerScenes()
         {P006_Heal::kPage, sceneOf<P006_Heal>},
         {P007_HealSnake::kPage, sceneOf<P007_HealSnake>},
         {P008_Heal::kPage, sceneOf<P008_Heal>},
+        {P009_Heal::kPage, sceneOf<P009_Heal>},
         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},
     };
