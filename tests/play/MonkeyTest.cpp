@@ -67,7 +67,6 @@ public:
             picture("happy");
     }
 
-private:
     ZQSprite* numbered(std::string_view stem, int count, const std::function<bool(ZQSprite&)>& test) const
     {
         for (int i = 0; i < count; ++i) {
@@ -166,7 +165,7 @@ private:
         picture("fish-on-dish");
     }
 
-    void pullOut(const ZQSprite& tooth)
+    void pullOut(const ZQSprite& tooth, float linger = 0.4f)
     {
         ZQSprite& tweezers = part("tool_pull_out_tooth");
         if (!press(tweezers))
@@ -176,10 +175,10 @@ private:
             tweezers, P005_Heal::kTweezersTip, [&] { return centerOf(tooth); },
             [&] { return tweezers.getChildrenCount() > 0; });
         picture("tooth");
-        carryTooth(false);
+        carryTooth(false, linger);
     }
 
-    void carryTooth(bool pressFirst = true)
+    void carryTooth(bool pressFirst = true, float linger = 0.4f)
     {
         ZQSprite& tweezers = part("tool_pull_out_tooth");
         if (pressFirst && !press(tweezers))
@@ -189,7 +188,7 @@ private:
         steer(
             tweezers, P005_Heal::kTweezersTip, [&] { return centerOf(dish); },
             [&] { return tweezers.getChildrenCount() == 0; });
-        wait(0.4f);
+        wait(linger);
         picture("tooth-on-dish");
     }
 
@@ -251,10 +250,129 @@ private:
     }
 };
 
+class Monkey : public Play {
+public:
+    Monkey() : page(begin(P005_Heal::kPage, player)) {}
+
+    ZQSprite& part(std::string_view name) const { return player.part(name); }
+    const MedicalRecord& record(std::string_view step) const
+    {
+        return *std::ranges::find(page.getRecords(), step, &MedicalRecord::name);
+    }
+    bool isInTray(std::string_view tool) const
+    {
+        return distance(part(tool).getPosition(), part(tool).getSavedPosition()) < 1;
+    }
+    bool isHinting() const
+    {
+        return findBelow<ZQSprite>(*page.getLayout(), [](ZQSprite& glove) {
+            return glove.getSpriteFileName() == "game/commond/glove_1.png" && glove.isVisible();
+        });
+    }
+    void playUntilOnTheBank()
+    {
+        playUntil(player, [this] { return part("tool_stun_fish").isEnabled() && isInTray("tool_stun_fish"); });
+    }
+
+    MonkeyPlayer player;
+    PBase& page;
+};
+
 } // namespace
 
 TEST_F(Play, Monkey)
 {
     MonkeyPlayer player;
     playThrough(P005_Heal::kPage, "monkey", player);
+}
+
+TEST_F(Monkey, RopeRestsAtItsEndsAndAMissComesBack)
+{
+    ZQSprite& rope = part("string");
+    ZQSprite& handle = part("operation_panel_2");
+    const float top = rope.getPosition().y;
+    for (const auto& [way, end] : {std::pair{-150.f, 369.f}, {150.f, 1036.f}}) {
+        finger.down(centerOf(handle));
+        finger.moveBy({way, 0});
+        run(6);
+        EXPECT_FLOAT_EQ(rope.getPosition().x, end);
+        finger.up();
+        run(0.2f);
+    }
+
+    finger.tap(centerOf(part("button_down")));
+    run(0.5f);
+    const Vec2 halfWay = rope.getPosition();
+    finger.tap(centerOf(part("button_down")));
+    run(0.7f);
+    EXPECT_LT(halfWay.y, top);
+    EXPECT_EQ(part("button_down").getSpriteFileName(), "game/P005/lower-on.png");
+    EXPECT_NEAR(rope.getPosition().y, top - rope.getContentSize().height * 0.5f, 1) << "a second press waits";
+    run(1.4f);
+    EXPECT_FLOAT_EQ(rope.getPosition().y, top) << "a miss comes back up";
+    EXPECT_EQ(player.mood(), "aniHelp");
+    EXPECT_TRUE(handle.isEnabled());
+}
+
+TEST_F(Monkey, HammerGoesHomeWhenAnotherToolIsTakenAtOnce)
+{
+    playUntilOnTheBank();
+    ZQSprite& hammer = part("tool_stun_fish");
+    const ZQSprite& fish = part("piranha_0");
+    ASSERT_TRUE(player.press(hammer));
+    player.steer(
+        hammer, P005_Heal::kHammerHead, [&] { return centerOf(fish); }, [&] { return !hammer.isVisible(); });
+    player.release();
+    ASSERT_TRUE(runUntil([&] { return hammer.isVisible(); }, 4));
+
+    finger.down(centerOf(part("tool_pull_out_tooth")));
+    finger.moveBy({0, 30});
+    run(0.6f);
+    EXPECT_TRUE(isInTray("tool_stun_fish"));
+    EXPECT_TRUE(page.isEnabled()) << "the hammer has landed while the tweezers are held";
+    finger.up();
+    run(0.6f);
+    EXPECT_TRUE(hammer.moveAble);
+}
+
+TEST_F(Monkey, FinishedToolIsLockedAtOnceAndStaysInTheTray)
+{
+    ZQSprite& tweezers = part("tool_pull_out_tooth");
+    playUntil(player, [&] { return record(steps::kPullOutTooth).count == 1 && !tweezers.getChildrenCount(); });
+    run(1);
+    ZQSprite* last = player.looseTooth();
+    ASSERT_NE(last, nullptr);
+    player.pullOut(*last, 0);
+    ASSERT_TRUE(record(steps::kPullOutTooth).finished);
+    EXPECT_FALSE(tweezers.moveAble) << "a release in this very step must not find it draggable";
+    player.release();
+    run(1);
+
+    finger.down(centerOf(tweezers));
+    finger.moveBy({0, 150});
+    run(1.5f);
+    EXPECT_TRUE(isInTray("tool_pull_out_tooth"));
+    EXPECT_FALSE(isHinting());
+    finger.up();
+}
+
+TEST_F(Monkey, ClosedPickerTakesNoStripAndOpensAgain)
+{
+    playUntil(player, [this] { return player.closeUp(P005_Heal::kPicker); });
+    run(0.6f);
+    const ZQLayerJson& picker = *player.closeUp(P005_Heal::kPicker);
+    const int wounds = record(steps::kTreatingWound).count;
+    finger.tap(centerOf(*picker.find("button_close")));
+    run(0.35f);
+    finger.tap(centerOf(*picker.find("band_4")));
+    run(1.5f);
+    EXPECT_EQ(record(steps::kTreatingWound).count, wounds);
+    EXPECT_EQ(player.closeUp(P005_Heal::kPicker), nullptr);
+
+    ZQSprite& tin = part("tool_treating_wound");
+    finger.down(centerOf(tin));
+    finger.moveTo(centerOf(part("wound_4")));
+    run(1);
+    EXPECT_NE(player.closeUp(P005_Heal::kPicker), nullptr);
+    finger.up();
 }
