@@ -52,7 +52,7 @@ void P005_Heal::onClampFish()
 {
     if (m_isClamping)
         return;
-    const Vec2 jaws = tool(Tool::Clamp)->getContentRectInWorld().center() + kClampJaws;
+    const Vec2 jaws = tool(Kind::Clamp)->getContentRectInWorld().center() + kClampJaws;
     for (Entry& fish : m_fish) {
         if (fish.second || !fish.node->isVisible() || !isOneCollideWithOne(jaws, fish.node))
             continue;
@@ -65,7 +65,7 @@ void P005_Heal::onClampFish()
         m_forceps->setScaleX(facesLeft ? 1 : -1);
         m_forceps->setPosition(fish.node->getPosition() - (facesLeft ? Vec2{-100, 70} : Vec2{100, 70}));
         m_forceps->setVisible(true);
-        tool(Tool::Clamp)->setVisible(false);
+        tool(Kind::Clamp)->setVisible(false);
         fish.node->setVisible(false);
         setToolsEnabled(false);
         m_forceps->setEnabled(true);
@@ -123,11 +123,11 @@ void P005_Heal::forcepsOnMoveEnded(const ZQTouchEvent* event)
     } else {
         const Node* holder = m_forceps->getChildByTag(kHolder);
         serveOnSmallDish(fish.node->getSpriteFileName(), holder->getWorldPosition());
-        MedicalRecord& step = record(Tool::Clamp);
+        MedicalRecord& step = record(Kind::Clamp);
         --step.count;
         step.state = step.count <= 0 ? heal_state::Done : heal_state::NotBegun;
     }
-    ZQSprite* clamp = tool(Tool::Clamp);
+    ZQSprite* clamp = tool(Kind::Clamp);
     clamp->setPosition(m_forceps->getPosition());
     endToolUse(clamp, nullptr);
     m_forceps->moveAble = true;
@@ -159,20 +159,20 @@ void P005_Heal::onPainEnded()
 {
     monkey()->playAnimation("aniIdle02", true, 1);
     Common::sound.play("general:sfx_05");
-    ZQSprite* hammer = tool(Tool::Hammer);
+    ZQSprite* hammer = tool(Kind::Hammer);
     hammer->stopAllActions();
     hammer->restoreSavedPosition();
     forcepsOnMoveEnded(nullptr);
     TTip::sharedTip()->start(kHammerHint, 0.8f);
     TTip::sharedTip()->setRotation(-130);
     shakeNode(hammer);
-    hammer->moveAble = true;
+    lockTool(Kind::Hammer, false);
     m_isHammerHinting = true;
 }
 
 void P005_Heal::clampFishEnd()
 {
-    endToolUse(tool(Tool::Clamp), nullptr);
+    endToolUse(tool(Kind::Clamp), nullptr);
     setToolsEnabled(true);
     moveOutSmallDish();
 }

@@ -9,8 +9,8 @@ using namespace engine;
 
 void P005_Heal::onAirDrying()
 {
-    ZQSprite* drier = tool(Tool::Drier);
-    MedicalRecord& step = record(Tool::Drier);
+    ZQSprite* drier = tool(Kind::Drier);
+    MedicalRecord& step = record(Kind::Drier);
     const Vec2 mouth = drier->getContentRectInWorld().center() + kDrierMouth;
     const auto droplet = std::ranges::find_if(
         m_droplets, [&](const auto& each) { return isOneCollideWithOne(mouth, each.get(), true, 30, 30); });
@@ -28,7 +28,7 @@ void P005_Heal::onAirDrying()
             sequence(rotateTo(0.5f, 45), moveTo(0.5f, dried->getPosition() + Vec2{-80, -100}), fadeOut(0.5f), hide()));
         --step.count;
         if (step.count <= 0) {
-            drier->moveAble = false;
+            lockTool(Kind::Drier, true);
             step.state = heal_state::Done;
             endToolUse(drier, nullptr);
         }
@@ -40,13 +40,13 @@ void P005_Heal::onAirDrying()
 
 void P005_Heal::airDryingEnd(ZQSprite* droplet)
 {
-    MedicalRecord& step = record(Tool::Drier);
+    MedicalRecord& step = record(Kind::Drier);
     --step.count;
     droplet->removeFromParent();
     if (step.count > 0)
         return;
     step.state = heal_state::Done;
-    endToolUse(tool(Tool::Drier), nullptr);
+    endToolUse(tool(Kind::Drier), nullptr);
 }
 
 void P005_Heal::changeWater()

@@ -31,7 +31,7 @@ void P005_Heal::startCloseUp()
     moveDishTool2(-300);
     setMonkeyTimeScale(0);
     m_animal->runAction(spawn(scaleTo(0.8f, kCloseUpScale), moveBy(0.8f, {0, -kCloseUpDrop})));
-    tool(Tool::EyeDrops)->loadSpriteTextureAddSuffix("_", "1");
+    tool(Kind::EyeDrops)->loadSpriteTextureAddSuffix("_", "1");
 }
 
 void P005_Heal::endCloseUp()
@@ -62,10 +62,10 @@ void P005_Heal::updateRedEyes()
 
 void P005_Heal::onEyeDrops()
 {
-    MedicalRecord& step = record(Tool::EyeDrops);
+    MedicalRecord& step = record(Kind::EyeDrops);
     if (step.state == heal_state::UnderWay)
         return;
-    ZQSprite* drops = tool(Tool::EyeDrops);
+    ZQSprite* drops = tool(Kind::EyeDrops);
     const Rect box = drops->getContentRectInWorld();
     const Vec2 nozzle{box.center().x, box.top()};
     const auto eye = std::ranges::find_if(
@@ -76,7 +76,7 @@ void P005_Heal::onEyeDrops()
     stopTipArrow();
     setToolsEnabled(false);
     m_redEyes.erase(eye);
-    drops->moveAble = false;
+    lockTool(Kind::EyeDrops, true);
     drops->runAction(spawn(sequence(delay(1), scaleTo(0.5f, 0.8f, 1.0f), scaleTo(0.5f, 1, 1),
                                     call([this, treated] { addDroplet(treated); })),
                            moveTo(0.5f, treated->getPosition() + Vec2{-4, 150}), rotateTo(0.5f, -180)));
@@ -99,9 +99,9 @@ void P005_Heal::redEyeEnd(ZQSprite* eye)
     eye->setVisible(false);
     eye->setUserTag(kDone);
     monkey()->clearSlotTexture(slotOfEye(eye->getTag()));
-    MedicalRecord& step = record(Tool::EyeDrops);
+    MedicalRecord& step = record(Kind::EyeDrops);
     --step.count;
     step.state = step.count <= 0 ? heal_state::Done : heal_state::NotBegun;
-    endToolUse(tool(Tool::EyeDrops), nullptr);
+    endToolUse(tool(Kind::EyeDrops), nullptr);
     setToolsEnabled(true);
 }

@@ -33,12 +33,12 @@ P005_Heal::Entry* P005_Heal::fishHitBy(Vec2 point)
 
 void P005_Heal::onStunFish2()
 {
-    ZQSprite* hammerTool = tool(Tool::Hammer);
+    ZQSprite* hammerTool = tool(Kind::Hammer);
     Entry* fish = fishHitBy(hammerTool->getContentRectInWorld().center() + kHammerHead);
-    if (!fish || fish->first || record(Tool::Hammer).state != heal_state::NotBegun)
+    if (!fish || fish->first || record(Kind::Hammer).state != heal_state::NotBegun)
         return;
     stopTipArrow();
-    record(Tool::Hammer).state = heal_state::UnderWay;
+    record(Kind::Hammer).state = heal_state::UnderWay;
     hammerTool->setVisible(false);
     setMonkeyTimeScale(0);
 
@@ -64,12 +64,12 @@ void P005_Heal::hammerEnd(ZQSprite* hammer)
         if (entry.node->getTag() == fish->getTag())
             entry.first = true;
     }
-    MedicalRecord& step = record(Tool::Hammer);
+    MedicalRecord& step = record(Kind::Hammer);
     --step.count;
     step.state = step.count <= 0 ? heal_state::Done : heal_state::NotBegun;
     setMonkeyTimeScale(1);
-    tool(Tool::Hammer)->setVisible(true);
-    endToolUse(tool(Tool::Hammer), nullptr);
+    tool(Kind::Hammer)->setVisible(true);
+    endToolUse(tool(Kind::Hammer), nullptr);
     setToolsEnabled(true);
 }
 
@@ -77,11 +77,11 @@ void P005_Heal::hammerEnd(ZQSprite* hammer)
 
 void P005_Heal::onStunFish()
 {
-    ZQSprite* hammerTool = tool(Tool::Hammer);
+    ZQSprite* hammerTool = tool(Kind::Hammer);
     Entry* fish = fishHitBy(hammerTool->getContentRectInWorld().center() + kHammerHead);
-    if (!fish || fish->first || record(Tool::Hammer).state != heal_state::NotBegun)
+    if (!fish || fish->first || record(Kind::Hammer).state != heal_state::NotBegun)
         return;
-    record(Tool::Hammer).state = heal_state::UnderWay;
+    record(Kind::Hammer).state = heal_state::UnderWay;
     const Vec2 centre = m_visibleOrigin + Vec2{m_visibleSize.width, m_visibleSize.height} * 0.5f;
     const Vec2 shift = centre - fish->node->getWorldPosition() * m_zoomScale;
     m_sceneJson->runAction(spawn(scaleTo(0.8f, m_zoomScale), moveTo(0.8f, m_sceneJson->getPosition() + shift)));
@@ -113,11 +113,11 @@ void P005_Heal::stunPiranhaEnd(ZQSprite* fish)
 
 void P005_Heal::stunFishFinished()
 {
-    MedicalRecord& step = record(Tool::Hammer);
+    MedicalRecord& step = record(Kind::Hammer);
     --step.count;
     step.state = step.count <= 0 ? heal_state::Done : heal_state::NotBegun;
     setMonkeyTimeScale(1);
-    endToolUse(tool(Tool::Hammer), nullptr);
+    endToolUse(tool(Kind::Hammer), nullptr);
     setToolsEnabled(true);
     setToolsVisible(true);
     if (Node* dish = m_sceneJson->tryFind<Node>("dish"))

@@ -88,7 +88,7 @@ void P005_Heal::initScene()
 void P005_Heal::initRecords()
 {
     for (const StepFacts& facts : kSteps)
-        initMedicalRecord(facts.step, facts.units, heal_state::NotBegun);
+        m_steps.add(facts.step, facts.units);
 }
 
 ZQSkeletonAnimation* P005_Heal::monkey() const
@@ -108,10 +108,10 @@ MedicalRecord* P005_Heal::recordOf(ZQSprite* tool) const
     return record ? *record : nullptr;
 }
 
-P005_Heal::Tool P005_Heal::kindOf(ZQSprite* tool) const
+P005_Heal::Kind P005_Heal::kindOf(ZQSprite* tool) const
 {
-    const auto found = std::ranges::find(m_tools, tool);
-    return static_cast<Tool>(found - m_tools.begin());
+    const auto found = std::ranges::find(m_tools, tool, [](const ::Tool* each) { return &each->sprite(); });
+    return static_cast<Kind>(found - m_tools.begin());
 }
 
 bool P005_Heal::initMonkey()
@@ -151,29 +151,53 @@ void P005_Heal::playInWaterSound()
 
 bool P005_Heal::initTools()
 {
+    m_toolbox.setTouching({.isRelative = false});
+    m_toolbox.setHandlers({
+        .pickUp = [this](::Tool& each, const Touch& touch) { toolOnTouchAble(&each.sprite(), touch); },
+        .drag =
+            [this](::Tool& each, ZQTouchEvent& event) {
+                toolOnMoving(&each.sprite(), event);
+                return false;
+            },
+        // Only a tool that may still be dragged hears its release.
+        .release =
+            [this](::Tool& each, ZQTouchEvent& event) {
+                if (each.sprite().moveAble)
+                    toolOnMoveEnded(&each.sprite(), event);
+            },
+        .landed = [this](::Tool& each) { onNotifyRestoreMyTool(&each.sprite(), &each.record()); },
+    });
     LayoutParts parts(*m_sceneJson);
     for (int i = 0; i < kToolCount; ++i) {
-        m_tools[i] = parts.sprite(kSteps[i].tool);
+        m_tools[i] = m_toolbox.add(parts, kSteps[i].tool,
+                                   {.kind = i, .step = kSteps[i].step, .hintPoint = kSteps[i].glovePoint});
         m_ticks[i] = parts.sprite(kSteps[i].tick);
-        m_records[i] = findMedicalRecord(kSteps[i].step);
     }
-    if (!parts.areAllThere())
+    if (!parts.areAllThere() || std::ranges::find(m_tools, nullptr) != m_tools.end())
         return false;
-    for (int i = 0; i < kToolCount; ++i) {
-        ZQSprite* each = m_tools[i];
-        each->setUserData(m_records[i]);
-        addListenerTo(each);
-        registGuideToolSprite(kSteps[i].step, each, true, kSteps[i].glovePoint);
+    // They wait below the screen until the monkey is on the bank, but listen from the start.
+    for (::Tool* each : m_tools) {
+        each->sprite().touchAble = true;
+        m_toolbox.lock(*each, true);
+        each->sprite().setEnabled(false, true);
     }
     beginGuideListening();
     moveOutDishTool();
     return true;
 }
 
+void P005_Heal::openToolMoveAble(ZQSprite* sprite)
+{
+    ::Tool& each = kitTool(kindOf(sprite));
+    Toolbox::saveHome(each);
+    sprite->setEnabled(true, true);
+    m_toolbox.lock(each, each.isDone());
+}
+
 bool P005_Heal::initDisease()
 {
     LayoutParts parts(*m_sceneJson);
-    for (int i = 0; i < record(Tool::Hammer).count; ++i) {
+    for (int i = 0; i < record(Kind::Hammer).count; ++i) {
         ZQSprite* fish = parts.sprite(fmt::format("piranha_{}", i));
         ZQSprite* hammer = parts.firstChild(fish);
         if (!fish || !hammer)
@@ -187,9 +211,9 @@ bool P005_Heal::initDisease()
     }
     initForceps();
 
-    const int wounds = record(Tool::Plaster).count;
+    const int wounds = record(Kind::Plaster).count;
     for (int i = 0; i < wounds; ++i) {
-        const bool hasTooth = i < record(Tool::Tweezers).count;
+        const bool hasTooth = i < record(Kind::Tweezers).count;
         if (hasTooth) {
             if (ZQSprite* tooth = parts.sprite(fmt::format("tooth_{}", i))) {
                 tooth->setTag(i);
@@ -214,13 +238,13 @@ bool P005_Heal::initDisease()
         plaster->setVisible(false);
         m_plasters.emplace_back(plaster);
     }
-    for (int i = 0; i < record(Tool::EyeDrops).count; ++i) {
+    for (int i = 0; i < record(Kind::EyeDrops).count; ++i) {
         if (ZQSprite* eye = parts.sprite(fmt::format("red_eye_{}", i))) {
             eye->setTag(i);
             m_redEyes.emplace_back(eye);
         }
     }
-    for (int i = 0; i < record(Tool::Drier).count; ++i) {
+    for (int i = 0; i < record(Kind::Drier).count; ++i) {
         if (ZQSprite* droplet = parts.sprite(fmt::format("droplet_{}", i)))
             m_droplets.emplace_back(droplet);
     }
@@ -267,7 +291,7 @@ void P005_Heal::moveDishTool(float distance)
     if (ZQSprite* dish = parts.sprite("dish"))
         dish->runAction(moveBy(0.8f, {0, distance}));
     for (int i = 0; i < kToolCount; ++i) {
-        ZQSprite* each = m_tools[i];
+        ZQSprite* each = &m_tools[i]->sprite();
         if (distance > 0)
             each->runAction(sequence(moveBy(1, {0, distance}), call([this, each] { openToolMoveAble(each); })));
         else
@@ -284,8 +308,8 @@ void P005_Heal::moveDishTool2(float distance)
     if (ZQSprite* dish = parts.sprite("dish"))
         dish->runAction(moveBy(0.8f, {0, distance}));
     for (int i = 0; i < kToolCount; ++i) {
-        if (static_cast<Tool>(i) != Tool::EyeDrops)
-            m_tools[i]->runAction(moveBy(1, {0, distance}));
+        if (static_cast<Kind>(i) != Kind::EyeDrops)
+            m_tools[i]->sprite().runAction(moveBy(1, {0, distance}));
         m_ticks[i]->runAction(moveBy(1, {0, distance}));
     }
 }

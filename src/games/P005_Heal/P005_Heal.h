@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/page/TPBase.h"
+#include "games/common/StepBook.h"
+#include "games/common/Tools.h"
 
 #include <array>
 #include <vector>
@@ -22,7 +24,7 @@ public:
     static constexpr const char* kSkeleton = "game/skeleton/monkey/monkey";
 
     /// The six tools, in the order of their steps.
-    enum class Tool { Hammer, Clamp, Tweezers, Plaster, EyeDrops, Drier };
+    enum class Kind { Hammer, Clamp, Tweezers, Plaster, EyeDrops, Drier };
     static constexpr int kToolCount = 6;
     /// Where each tool acts, from the middle of its box.
     static constexpr engine::Vec2 kHammerHead{-40, -40};
@@ -62,12 +64,13 @@ private:
     void gameFinished() override;
     ZQSkeletonAnimation* monkey() const;
     void setMonkeyTimeScale(float scale);
-    ZQSprite* tool(Tool kind) const { return m_tools[static_cast<int>(kind)]; }
-    ZQSprite* tickOf(Tool kind) const { return m_ticks[static_cast<int>(kind)]; }
-    MedicalRecord& record(Tool kind) const { return *m_records[static_cast<int>(kind)]; }
+    ::Tool& kitTool(Kind kind) const { return *m_tools[static_cast<int>(kind)]; }
+    ZQSprite* tool(Kind kind) const { return &kitTool(kind).sprite(); }
+    ZQSprite* tickOf(Kind kind) const { return m_ticks[static_cast<int>(kind)]; }
+    MedicalRecord& record(Kind kind) const { return kitTool(kind).record(); }
     /// Null for a node that is not one of the six tools.
     MedicalRecord* recordOf(ZQSprite* tool) const;
-    Tool kindOf(ZQSprite* tool) const;
+    Kind kindOf(ZQSprite* tool) const;
 
     // The rope (Rope.cpp).
 
@@ -91,9 +94,12 @@ private:
     /// The release of a tool, or, without an event, the end of its use that the page decides itself.
     void endToolUse(ZQSprite* tool, const ZQTouchEvent* event);
     void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
+    /// Takes the tool's place in the tray as its home, and frees it.
+    void openToolMoveAble(ZQSprite* tool) override;
+    void lockTool(Kind kind, bool locked) { m_toolbox.lock(kitTool(kind), locked); }
     void setToolsEnabled(bool on);
     void setToolsVisible(bool on);
-    void aimTipArrow(Tool kind);
+    void aimTipArrow(Kind kind);
     void pointTipArrowAt(engine::Vec2 point);
     bool isHammerHinting() const { return m_isHammerHinting; }
     void stopHammerHint();
@@ -167,9 +173,10 @@ private:
     std::vector<engine::Ref<ZQSprite>> m_droplets;
     std::vector<engine::Ref<ZQSprite>> m_redEyes;
 
-    std::array<ZQSprite*, kToolCount> m_tools{};
+    StepBook m_steps{*this};
+    Toolbox m_toolbox{*this, m_steps};
+    std::array<::Tool*, kToolCount> m_tools{};
     std::array<ZQSprite*, kToolCount> m_ticks{};
-    std::array<MedicalRecord*, kToolCount> m_records{};
     ZQSprite* m_heldTooth = nullptr;
     bool m_isClamping = false;
     Entry* m_currentFish = nullptr;

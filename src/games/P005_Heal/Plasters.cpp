@@ -59,11 +59,11 @@ bool P005_Heal::initWoundplast()
 
 void P005_Heal::onTreatingWound()
 {
-    MedicalRecord& step = record(Tool::Plaster);
+    MedicalRecord& step = record(Kind::Plaster);
     // The picker that has just been closed is still fading away: a wound reached now would find it showing.
     if (step.state == heal_state::UnderWay || m_plasterDialog->isVisible())
         return;
-    ZQSprite* plasterTool = tool(Tool::Plaster);
+    ZQSprite* plasterTool = tool(Kind::Plaster);
     const Vec2 middle = plasterTool->getContentRectInWorld().center();
     for (const auto& wound : m_woundNodes) {
         const int index = wound->getTag();
@@ -103,12 +103,12 @@ void P005_Heal::woundplastOnClick(ZQSprite* node)
     // A tool that lands in the tray enables the whole page, the picker's strips with it.
     if (!m_isPickerOpen)
         return;
-    ZQSprite* plasterTool = tool(Tool::Plaster);
+    ZQSprite* plasterTool = tool(Kind::Plaster);
     ZQSprite* wound = m_woundNodes[m_currentWound];
     if (what == "close") {
         Common::sound.play("general:close");
         closePicker();
-        record(Tool::Plaster).state = heal_state::NotBegun;
+        record(Kind::Plaster).state = heal_state::NotBegun;
         wound->setVisible(true);
         plasterTool->setScale(0);
         plasterTool->restoreSavedPosition();
@@ -131,10 +131,10 @@ void P005_Heal::woundplastOnClick(ZQSprite* node)
 
 void P005_Heal::treatingWoundEnd()
 {
-    MedicalRecord& step = record(Tool::Plaster);
+    MedicalRecord& step = record(Kind::Plaster);
     --step.count;
     step.state = step.count <= 0 ? heal_state::Done : heal_state::NotBegun;
-    ZQSprite* plasterTool = tool(Tool::Plaster);
+    ZQSprite* plasterTool = tool(Kind::Plaster);
     plasterTool->setScale(0);
     plasterTool->restoreSavedPosition();
     endToolUse(plasterTool, nullptr);

@@ -29,13 +29,13 @@ void P005_Heal::toolOnTouchAble(ZQSprite* tool, const Touch& touch)
     MedicalRecord* step = recordOf(tool);
     if (!step)
         return;
-    TPBase::toolOnTouchAble(tool, touch);
+    // The kit has played the pick-up and stopped the idle hint.
     tool->setZOrder(kHeldZOrder);
     tool->runAction(moveTo(0.1f, tool->locationInParent(touch)));
     if (step->state != heal_state::UnderWay)
         tool->loadSpriteTextureAddSuffix("_", "1");
     // Only the hint after a fish that was not stunned shakes the hammer; its way home is left alone.
-    if (!record(Tool::Hammer).finished && isHammerHinting())
+    if (!record(Kind::Hammer).finished && isHammerHinting())
         stopHammerHint();
     TTip::sharedTip()->stop();
     aimTipArrow(kindOf(tool));
@@ -44,17 +44,17 @@ void P005_Heal::toolOnTouchAble(ZQSprite* tool, const Touch& touch)
 void P005_Heal::stopHammerHint()
 {
     m_isHammerHinting = false;
-    ZQSprite* hammer = tool(Tool::Hammer);
+    ZQSprite* hammer = tool(Kind::Hammer);
     hammer->stopAllActions();
     hammer->restoreSavedPosition();
 }
 
-void P005_Heal::aimTipArrow(Tool kind)
+void P005_Heal::aimTipArrow(Kind kind)
 {
     MedicalRecord& step = record(kind);
-    if (kind == Tool::EyeDrops)
+    if (kind == Kind::EyeDrops)
         m_isCloseUp = false;
-    if (kind == Tool::Drier)
+    if (kind == Kind::Drier)
         makeDrierParticles();
     // A finished step has nothing left to point at.
     if (step.finished || step.count <= 0)
@@ -62,16 +62,16 @@ void P005_Heal::aimTipArrow(Tool kind)
     ZQUtils::randomize();
 
     switch (kind) {
-    case Tool::Hammer:
-    case Tool::Clamp: {
+    case Kind::Hammer:
+    case Kind::Clamp: {
         for (int draw = 0; draw < kMostDraws; ++draw) {
             const Entry& fish = m_fish[ZQUtils::randomInt(static_cast<int>(m_fish.size()))];
-            if (kind == Tool::Hammer ? !fish.first : !fish.second)
+            if (kind == Kind::Hammer ? !fish.first : !fish.second)
                 return pointTipArrowAt(fish.node->getWorldPosition());
         }
         return;
     }
-    case Tool::Tweezers: {
+    case Kind::Tweezers: {
         if (step.state == heal_state::UnderWay)
             return;
         const int left = step.count;
@@ -87,8 +87,8 @@ void P005_Heal::aimTipArrow(Tool kind)
         }
         return;
     }
-    case Tool::Plaster: {
-        const bool mayRunOut = step.count <= record(Tool::Tweezers).count;
+    case Kind::Plaster: {
+        const bool mayRunOut = step.count <= record(Kind::Tweezers).count;
         for (int draw = 0; draw < (mayRunOut ? 6 : kMostDraws); ++draw) {
             const int index = ZQUtils::randomInt(static_cast<int>(m_wounds.size()));
             if (m_wounds[index].node->isVisible() && !m_wounds[index].first)
@@ -96,13 +96,13 @@ void P005_Heal::aimTipArrow(Tool kind)
         }
         return;
     }
-    case Tool::EyeDrops:
+    case Kind::EyeDrops:
         if (!m_redEyes.empty()) {
             const ZQSprite* eye = m_redEyes[ZQUtils::randomInt(static_cast<int>(m_redEyes.size()))];
             pointTipArrowAt(eye->getWorldPosition() + Vec2{5, -60});
         }
         return;
-    case Tool::Drier:
+    case Kind::Drier:
         if (!m_droplets.empty())
             pointTipArrowAt(m_droplets[ZQUtils::randomInt(static_cast<int>(m_droplets.size()))]->getWorldPosition());
         return;
@@ -126,19 +126,19 @@ void P005_Heal::toolOnMoving(ZQSprite* tool, ZQTouchEvent& event)
     if (step->finished)
         return;
     switch (kindOf(tool)) {
-    case Tool::Hammer:
+    case Kind::Hammer:
         return onStunFish2();
-    case Tool::Clamp:
+    case Kind::Clamp:
         return onClampFish();
-    case Tool::Tweezers:
+    case Kind::Tweezers:
         return onPullOutTooth();
-    case Tool::Plaster:
+    case Kind::Plaster:
         return onTreatingWound();
-    case Tool::EyeDrops:
+    case Kind::EyeDrops:
         if (m_monkeyTimeScale == 1.0f)
             startCloseUp();
         return onEyeDrops();
-    case Tool::Drier:
+    case Kind::Drier:
         return onAirDrying();
     }
 }
@@ -150,21 +150,19 @@ void P005_Heal::endToolUse(ZQSprite* tool, const ZQTouchEvent* /*event*/)
         return;
     stopTipArrow();
     stopTipHand();
+    ::Tool& each = kitTool(kindOf(tool));
     if (step->state != heal_state::UnderWay)
-        restoreMyToolStatus(tool, kSecondsHome, true);
-    if (step->count <= 0 && !step->finished) {
-        step->finished = true;
-        oneStepFinished();
-        // At once: a release in the same frame must not find it draggable again.
-        tool->moveAble = false;
-    }
+        m_toolbox.sendHome(each, kSecondsHome);
+    // The kit counts the step once and locks the tool at once, for good.
+    if (step->count <= 0 && !step->finished)
+        m_toolbox.finish(each);
     dropDrierParticles();
-    const Tool kind = kindOf(tool);
-    if (kind == Tool::EyeDrops && m_isCloseUp)
+    const Kind kind = kindOf(tool);
+    if (kind == Kind::EyeDrops && m_isCloseUp)
         endCloseUp();
-    if (kind == Tool::Drier)
+    if (kind == Kind::Drier)
         Common::sound.stop("P005:drier");
-    if (kind == Tool::Tweezers && step->state != heal_state::UnderWay)
+    if (kind == Kind::Tweezers && step->state != heal_state::UnderWay)
         setToolsEnabled(true);
 }
 
@@ -179,25 +177,24 @@ void P005_Heal::onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* step)
 
 void P005_Heal::setToolsEnabled(bool on)
 {
-    // The draggable flags change at once, so that no tool that is flying home can slip through.
-    for (int i = 0; i < kToolCount; ++i)
-        m_tools[i]->moveAble = on && !m_records[i]->finished;
-    for (int i = 0; i < kToolCount; ++i)
-        m_tools[i]->setEnabled(on && !m_records[i]->finished, true);
+    // The kit locks and unlocks at once, so that no tool on its way home slips through.
+    m_toolbox.setToolsEnabled(on);
+    for (const ::Tool* each : m_tools)
+        each->sprite().setEnabled(on && !each->isDone(), true);
 }
 
 void P005_Heal::setToolsVisible(bool on)
 {
     for (int i = 0; i < kToolCount; ++i) {
-        m_tools[i]->setVisible(on);
-        m_ticks[i]->setVisible(on && m_records[i]->finished);
+        m_tools[i]->sprite().setVisible(on);
+        m_ticks[i]->setVisible(on && m_tools[i]->isDone());
     }
 }
 
 void P005_Heal::makeDrierParticles()
 {
     dropDrierParticles();
-    ZQSprite* drier = tool(Tool::Drier);
+    ZQSprite* drier = tool(Kind::Drier);
     m_drierParticles = ParticleSystem::create("particles/freckle.plist");
     if (!m_drierParticles)
         return;

@@ -12,10 +12,10 @@ constexpr const char* kTooth = "game/P005/conodont.png";
 
 void P005_Heal::onPullOutTooth()
 {
-    ZQSprite* tweezers = tool(Tool::Tweezers);
+    ZQSprite* tweezers = tool(Kind::Tweezers);
     resetPosInWindow(tweezers);
     const Vec2 tip = tweezers->getContentRectInWorld().center() + kTweezersTip;
-    MedicalRecord& step = record(Tool::Tweezers);
+    MedicalRecord& step = record(Kind::Tweezers);
 
     if (step.state == heal_state::UnderWay) {
         if (!m_heldTooth || !m_smallDish->getContentRectInWorld().contains(tip))
@@ -53,9 +53,9 @@ void P005_Heal::onPullOutTooth()
         }
         m_heldTooth = tooth;
         tooth->setVisible(false);
-        for (ZQSprite* other : m_tools) {
-            if (other != tweezers)
-                other->moveAble = false;
+        for (::Tool* other : m_tools) {
+            if (&other->sprite() != tweezers)
+                m_toolbox.lock(*other, true);
         }
         moveInSmallDish(true);
         step.state = heal_state::UnderWay;
@@ -65,6 +65,6 @@ void P005_Heal::onPullOutTooth()
 
 void P005_Heal::pullOutToothEnd()
 {
-    if (record(Tool::Tweezers).count <= 0)
+    if (record(Kind::Tweezers).count <= 0)
         setToolsEnabled(true);
 }
