@@ -3,6 +3,7 @@
 #include "core/router/SceneTable.h"
 #include "core/world/GameConsole.h"
 #include "games/P001_Heal/P001_Heal.h"
+#include "games/P004_Heal/P004_Heal.h"
 #include "games/P005_Heal/P005_Heal.h"
 #include "games/P006_Heal/P006_Heal.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
@@ -25,6 +26,6 @@ void registerScenes()
         {P001_Heal::kPage, sceneOf<P001_Heal>},           {P006_Heal::kPage, sceneOf<P006_Heal>},
         {P007_HealSnake::kPage, sceneOf<P007_HealSnake>}, {P008_Heal::kPage, sceneOf<P008_Heal>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
-        {P005_Heal::kPage, sceneOf<P005_Heal>},
+        {P004_Heal::kPage, sceneOf<P004_Heal>},           {P005_Heal::kPage, sceneOf<P005_Heal>},
     };
 }
