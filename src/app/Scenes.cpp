@@ -5,6 +5,7 @@
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/P003_Heal/P003_Heal.h"
 #include "games/P004_Heal/P004_Heal.h"
+#include "games/P005_Heal/P005_Heal.h"
 #include "games/P006_Heal/P006_Heal.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
 #include "games/P008_Heal/P008_Heal.h"
@@ -29,6 +30,7 @@ void registerScenes()
         {P001_Heal::kPage, sceneOf<P001_Heal>},
         {P003_Heal::kPage, sceneOf<P003_Heal>},
         {P004_Heal::kPage, sceneOf<P004_Heal>},
+        {P005_Heal::kPage, sceneOf<P005_Heal>},
         {P006_Heal::kPage, sceneOf<P006_Heal>},
         {P007_HealSnake::kPage, sceneOf<P007_HealSnake>},
         {P008_Heal::kPage, sceneOf<P008_Heal>},
