@@ -1,0 +1,150 @@
+#pragma once
+
+#include "core/page/PBase.h"
+#include "games/common/Targets.h"
+
+namespace engine {
+class ColorLayer;
+class ParticleSystem;
+class Scene;
+} // namespace engine
+
+class ZQSkeletonAnimation;
+
+/// The hippo in the mud. The child first holds the elephant until its shower has washed the mud off; then four tools
+/// cure her in any order, except that the laser needs a drained blister first.
+///
+/// Every node is borrowed from the layout. "hippo" and all that rides her share the space of "cureMainLayer".
+class P002_Heal : public PBase {
+public:
+    static constexpr int kPage = 1002;
+    static constexpr const char* kLayout = "game/json/P002_HealHippo.json";
+
+    /// The scene holds no page when the page cannot be built.
+    static engine::Scene* scene();
+
+    ~P002_Heal() override;
+    bool init() override;
+    void update(float seconds) override;
+
+protected:
+    void tipStart() override { beginGuideListening(); }
+    void allCureIsOK() override;
+    void onAnimationCompleted(engine::Node* skeleton, int track) override;
+
+private:
+    // The page, the hippo and the hint bubble (P002_Heal.cpp).
+
+    void initOtherParts();
+    void initAnimations();
+    void initRecords();
+    void resetNodePoint(std::string_view key, std::string_view bone, engine::Vec2 offset, float rotation);
+    void pinOverlays();
+    void showBubble();
+    void checkMark();
+    /// A painted blob has not yet been rubbed in.
+    bool isOintmentWaiting() const;
+    /// Flies home in 0.2 s, with its sound.
+    static void flyHome(engine::Node* tool);
+    void pointAt(const engine::Node* target) const;
+    static void setToolEnabled(engine::Node* tool, bool enabled);
+
+    // Elephant.cpp
+
+    void elephantOnTouch();
+    void elephantTouchEnded();
+    void onElephantCompleted(int track);
+    void sharking();
+    void tick();
+
+    // Syringe.cpp
+
+    void initInjector();
+    void initBladder();
+    void injectorOnTouchAble();
+    bool injectorOnWillMoveTo();
+    void dockOn(ZQSprite* bladder);
+    void injectorOnMoveEnded();
+    void injectorActiveOnTouchAble(const engine::Touch& touch);
+    bool injectorActiveOnWillMoveTo(ZQTouchEvent& event);
+    void injectorActiveOnMoveEnded() { m_bSoundReady = false; }
+    void removeBladder();
+    void bladderDismiss(ZQSprite* bladder);
+    /// Whatever cuts the syringe's way home short leaves it ready at home.
+    void settleInjector();
+
+    // Laser.cpp
+
+    void initLaser();
+    void laserOnTouchAble();
+    bool laserOnWillMoveTo(ZQTouchEvent& event);
+    void burn(ZQSprite* wound);
+    void laserOnMoveEnded();
+    bool isLaserTooEarly() const;
+
+    // Ointment.cpp
+
+    void initInflammation();
+    void unguentOnTouchAble();
+    bool unguentOnWillMoveTo(ZQTouchEvent& event);
+    void unguentOnMoveEnded();
+    void drugOnTouchAble();
+    bool drugOnWillMoveTo(ZQSprite* blob, ZQTouchEvent& event);
+    void drugOnMoveEnded();
+
+    // Battery.cpp
+
+    void initBattery();
+    void initparasite();
+    void batteryOntouchAble();
+    bool batteryOnWillMoveTo();
+    void openCloseUp();
+    void batteryOnMoveEnded();
+    void battery2OntouchAble();
+    bool battery2OnWillMoveTo();
+    void battery2move();
+    void disMissParasite(ZQSprite* parasite);
+    void backToBattery();
+
+    /// Creates the particle system from the file, at z 199 in the layout.
+    void addParticleEffect(engine::Vec2 point, std::string_view file);
+    ZQLayer* layer(std::string_view key) const { return m_jsonLayer->find<ZQLayer>(key); }
+    ZQSprite* sprite(std::string_view key) const { return m_jsonLayer->find<ZQSprite>(key); }
+    engine::Node* cureMainLayer() const { return m_cureMainLayer; }
+
+    ZQSkeletonAnimation* m_pHippo = nullptr;
+    ZQSkeletonAnimation* m_pElephant = nullptr;
+    engine::ParticleSystem* m_pShower = nullptr;
+    engine::ParticleSystem* m_pTear = nullptr;
+    ZQSprite* m_pMud2 = nullptr; ///< Null once the mud is washed off.
+    ZQSprite* m_pBubble = nullptr;
+    ZQSprite* m_pLaserGlove = nullptr;
+    engine::ColorLayer* m_pMask = nullptr;
+    engine::Node* m_cureMainLayer = nullptr;
+
+    Targets m_pBladders;
+    Targets m_pRedWounds;
+    int m_woundCount = 0; ///< As the layout holds them.
+    Targets m_pDoneBladders;
+    Targets m_pInflammations;
+    Targets m_pParasites;
+    ZQSprite* m_pCurBladder = nullptr;
+    ZQSprite* m_pCurWound = nullptr;
+    ZQSprite* m_pCurNode = nullptr;
+
+    std::int64_t m_nEffectTime = 0;
+    std::int64_t m_nBubbleTime = 0;
+    float m_fPushProgress = 0;
+    int m_nPaintCount = 0;
+    engine::Vec2 m_touchBegin;
+    bool m_bElephantReleased = false;
+    bool m_bSoundReady = false;
+    bool m_bSyringeDocked = false;
+    bool m_bBladderDone = false;
+    bool m_bLaserBurning = false;
+    bool m_bLaserTooEarly = false; ///< Judged when the laser is picked up, for that whole press.
+    bool m_bBubbleAllowed = false;
+    bool m_bBatteryOn = false;
+    bool m_bInjectorReady = true;
+    bool m_bCloseUpOpen = false; ///< From the parasite's close-up opening until the tools are back.
+};
