@@ -1,3 +1,4 @@
+#include "engine/scene/ParticleSystem.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "play/runner/Play.h"
 
@@ -12,13 +13,14 @@ constexpr int kBladders = 3;
 constexpr int kSpots = 4;
 constexpr int kParasites = 4;
 constexpr int kBlobTag = 222;
+constexpr int kDockedTag = 201;
 constexpr int kParasiteSkeletonTag = 101;
 /// Where the second battery's spark has to meet a small bug, from the middle of the bug's place.
 constexpr Vec2 kZapPoint{5, -36};
 
 class HippoPlayer : public Player {
 public:
-    using Player::isFinished, Player::part, Player::release;
+    using Player::isFinished, Player::isShown, Player::part, Player::release;
 
     void doNextThing() override
     {
@@ -77,13 +79,22 @@ public:
         return nullptr;
     }
 
+    /// The blister that the syringe sits on.
+    ZQSprite* dockedBladder() const
+    {
+        for (int number = 1; number <= kBladders; ++number) {
+            if (ZQSprite& each = part(fmt::format("bladder0{}", number)); each.getTag() == kDockedTag && isShown(each))
+                return &each;
+        }
+        return nullptr;
+    }
+
     static bool isDying(const ZQSprite& bug)
     {
         const auto* skeleton = bug.getChildByTag<ZQSkeletonAnimation>(kParasiteSkeletonTag);
         return !skeleton || skeleton->getAnimationName() == "aniDie";
     }
 
-private:
     void shower()
     {
         if (!press(part("elephant")))
@@ -174,6 +185,7 @@ private:
         wait(1.2f);
     }
 
+private:
     void watchTheEnd()
     {
         wait(0.5f);
@@ -187,4 +199,125 @@ TEST_F(Play, Hippo)
 {
     HippoPlayer player;
     playThrough(kPage, "hippo", player);
+}
+
+namespace {
+
+int countParticleSystems(const Node& parent)
+{
+    return static_cast<int>(std::ranges::count_if(
+        parent.getChildren(), [](const Node* child) { return dynamic_cast<const ParticleSystem*>(child); }));
+}
+
+} // namespace
+
+TEST_F(Play, HippoKeepsTheMudAfterAQuickTapOnTheElephant)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    const auto& elephant = *findBelow<ZQSkeletonAnimation>(
+        scene(), [](ZQSkeletonAnimation& each) { return each.findBone("water") != nullptr; });
+
+    finger.tap(centerOf(player.part("elephant")));
+    EXPECT_EQ(elephant.getAnimationName(), "aniWater01");
+    run(2);
+    EXPECT_EQ(elephant.getAnimationName(), "aniIdle");
+    EXPECT_EQ(player.part("mud").getOpacity(), 255);
+    EXPECT_EQ(player.part("mud").getScale(), 1);
+    EXPECT_FALSE(player.isTrayIn());
+}
+
+TEST_F(Play, HippoDrainsABlisterOnlyWhenThePlungerIsPulledAllTheWay)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    player.dockSyringe(player.part("bladder01"));
+    player.release();
+    ASSERT_TRUE(player.dockedBladder());
+    ZQSprite& blister = *player.dockedBladder();
+
+    ZQSprite& plunger = player.part("injector_2");
+    finger.down(centerOf(plunger));
+    finger.moveBy({-20, 0});
+    EXPECT_EQ(plunger.getPosition(), plunger.getSavedPosition());
+    EXPECT_FLOAT_EQ(blister.getScale(), 1);
+    finger.moveBy({35, 0});
+    EXPECT_NEAR(blister.getScale(), 0.5f, 0.05f);
+    EXPECT_TRUE(blister.isVisible());
+    finger.moveBy({25, 0});
+    finger.up();
+    run(0.2f);
+    EXPECT_FALSE(blister.isVisible());
+    EXPECT_FALSE(player.isShown(player.part<Node>("syringe")));
+}
+
+TEST_F(Play, HippoSendsTheChildToTheSyringeWhenTheLaserComesFirst)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    auto& syringe = player.part<ZQLayer>("injectorLayer");
+    auto& laser = player.part<ZQLayer>("laserLayer");
+
+    finger.down(centerOf(player.part("laser")));
+    EXPECT_TRUE(runUntil([&] { return syringe.getPosition().y > syringe.getSavedPosition().y + 20; }, 1));
+    finger.moveBy({-60, 60});
+    run(0.5f);
+    EXPECT_EQ(laser.getPosition(), laser.getSavedPosition());
+    finger.up();
+    run(0.5f);
+    EXPECT_EQ(syringe.getPosition(), syringe.getSavedPosition());
+    EXPECT_TRUE(player.isShown(player.part("redwound01")));
+}
+
+// Letting go of the laser while the syringe flies home from a drained blister used to strand it, locked for good.
+TEST_F(Play, HippoSyringeIsReadyAgainWhenTheLaserCutsItsWayHomeShort)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    player.dockSyringe(player.part("bladder01"));
+    player.pullPlunger();
+    player.release();
+    ASSERT_TRUE(player.part("injector").isVisible());
+
+    finger.tap(centerOf(player.part("laser")));
+    run(1);
+    player.dockSyringe(*player.firstShown("bladder0", kBladders));
+    EXPECT_TRUE(player.isShown(player.part<Node>("syringe")));
+}
+
+// The syringe's way home used to end by unlocking it even under the bug's close-up.
+TEST_F(Play, HippoSyringeStaysLockedUnderTheCloseUp)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    player.dockSyringe(player.part("bladder01"));
+    player.pullPlunger();
+    player.release();
+
+    finger.down(centerOf(player.part("battery")));
+    finger.moveTo(centerOf(player.part("parasite")), 60);
+    finger.up();
+    ASSERT_TRUE(player.isShown(player.part("s01")));
+    run(1);
+    auto& syringe = player.part<ZQLayer>("injectorLayer");
+    EXPECT_FALSE(syringe.isEnabled());
+
+    for (int round = 0; round < 4 && player.isShown(player.part("s01")); ++round)
+        player.zapBugs();
+    run(2.5f);
+    EXPECT_FALSE(player.isShown(player.part("s01")));
+    EXPECT_TRUE(syringe.isEnabled());
+}
+
+TEST_F(Play, HippoLeavesNoSmokeBehindTheLaser)
+{
+    HippoPlayer player;
+    PBase& page = begin(kPage, player);
+    playUntil(player, [&] { return player.isFinished("laserLayer"); });
+    run(3);
+    EXPECT_EQ(countParticleSystems(page), 0);
 }
