@@ -321,3 +321,28 @@ TEST_F(Play, HippoLeavesNoSmokeBehindTheLaser)
     run(3);
     EXPECT_EQ(countParticleSystems(page), 0);
 }
+
+// Dropped at the edge of the screen, the second battery used to stay out of reach, and the bugs with it.
+TEST_F(Play, HippoSecondBatteryComesBackWhenLetGoOffTheScreen)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    finger.down(centerOf(player.part("battery")));
+    finger.moveTo(centerOf(player.part("parasite")), 60);
+    finger.up();
+    run(1.2f);
+
+    ZQSprite& battery = player.part("battery2");
+    finger.down(centerOf(battery));
+    finger.moveBy({0, -centerOf(battery).y - 20});
+    finger.up();
+    run(0.6f);
+    const Rect screen{0, 0, 1363, 768};
+    const Rect rect = battery.getContentRectInWorld();
+    EXPECT_TRUE(screen.contains(rect.origin()) && screen.contains(rect.origin() + Vec2{rect.width, rect.height}));
+
+    for (int round = 0; round < 4 && player.isShown(player.part("s01")); ++round)
+        player.zapBugs();
+    EXPECT_TRUE(runUntil([&] { return player.isFinished("batteryLayer"); }, 3));
+}

@@ -42,7 +42,7 @@ void P002_Heal::initBattery()
     second->setPositionY(kOffScreen);
     second->setOnTouchAble(this, [this] { battery2OntouchAble(); });
     second->setOnWillMoveTo(this, [this] { return battery2OnWillMoveTo(); });
-    second->setOnMoveEnded(this, [] {});
+    second->setOnMoveEnded(this, [this] { battery2OnMoveEnded(); });
     initparasite();
 }
 
@@ -184,6 +184,20 @@ bool P002_Heal::battery2OnWillMoveTo()
         return false;
     }
     return true;
+}
+
+// Let go at the edge, it would be out of reach, and the bugs could never be zapped.
+void P002_Heal::battery2OnMoveEnded()
+{
+    ZQLayer* second = layer("batteryLayer2");
+    const Rect screen = Rect::from(m_visibleOrigin, m_visibleSize);
+    const Rect battery = sprite("battery2")->getContentRectInWorld();
+    const bool isWhole =
+        screen.contains(battery.origin()) && screen.contains(battery.origin() + Vec2{battery.width, battery.height});
+    if (m_pParasites.empty() || isWhole)
+        return;
+    second->stopAllActions();
+    second->runAction(sequence({moveTo(0.3f, second->getSavedPosition()), call([this] { battery2move(); })}));
 }
 
 void P002_Heal::battery2move()

@@ -24,6 +24,7 @@ constexpr int kElephantStandTag = 50410;
 constexpr int kMaskTag = 10000;
 constexpr int kMaskZOrder = 29;
 constexpr int kTearTag = 99;
+constexpr int kFlightHomeTag = 20020;
 constexpr int kBlobTag = 222;
 constexpr float kTrayDrop = 200;
 constexpr Vec2 kHippoAboveItsPlace{0, 20};
@@ -274,10 +275,15 @@ bool P002_Heal::isOintmentWaiting() const
     return m_pInflammations.size() + m_nPaintCount != kSpotCount;
 }
 
+// A new flight replaces the one before: moves add up, and two would end beside the dish.
 void P002_Heal::flyHome(Node* tool)
 {
-    if (auto* base = ZQBase::convertToZQBase(tool))
-        base->runActionMoveTo(0.2f, base->getSavedPosition());
+    if (auto* base = ZQBase::convertToZQBase(tool)) {
+        tool->stopActionByTag(kFlightHomeTag);
+        ActionRef flight = moveTo(0.2f, base->getSavedPosition());
+        flight->setTag(kFlightHomeTag);
+        tool->runAction(flight);
+    }
     Common::sound.play("general:sfx_04");
 }
 

@@ -102,6 +102,7 @@ private:
     void batteryOnMoveEnded();
     void battery2OntouchAble();
     bool battery2OnWillMoveTo();
+    void battery2OnMoveEnded();
     void battery2move();
     void disMissParasite(ZQSprite* parasite);
     void backToBattery();
