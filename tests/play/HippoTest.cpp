@@ -346,3 +346,23 @@ TEST_F(Play, HippoSecondBatteryComesBackWhenLetGoOffTheScreen)
         player.zapBugs();
     EXPECT_TRUE(runUntil([&] { return player.isFinished("batteryLayer"); }, 3));
 }
+
+// Caught again on its way home, a tool used to end its second flight beside its dish.
+TEST_F(Play, HippoToolCaughtOnItsWayHomeStillLandsOnItsDish)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    auto& tube = player.part<ZQLayer>("unguentLayer");
+    const Vec2 grip = centerOf(player.part("unguent"));
+
+    finger.down(grip);
+    finger.moveBy({0, -150}, 30);
+    finger.up();
+    run(0.08f);
+    finger.down(centerOf(player.part("unguent")));
+    finger.moveBy({0, -40}, 30);
+    finger.up();
+    run(1);
+    EXPECT_LT(distance(tube.getPosition(), tube.getSavedPosition()), 0.5f);
+}
