@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {
@@ -51,6 +53,25 @@ bool Player::isFinished(std::string_view step) const
     if (record == m_page->getRecords().end())
         throw std::runtime_error("there is no step " + std::string(step));
     return record->finished;
+}
+
+ZQSprite* Player::firstOf(std::string_view stem, int count, const std::function<bool(ZQSprite&)>& test) const
+{
+    for (int number = 1; number <= count; ++number) {
+        if (ZQSprite& each = part(fmt::format("{}{}", stem, number)); test(each))
+            return &each;
+    }
+    return nullptr;
+}
+
+bool Player::carry(std::string_view name, Vec2 target)
+{
+    ZQSprite& tool = part(name);
+    if (!press(tool))
+        return false;
+    wait(0.15f);
+    bring(tool, target, [&] { return !tool.isVisible() || !tool.moveAble; });
+    return true;
 }
 
 bool Player::isShown(const Node& node)
