@@ -51,11 +51,7 @@ public:
 
     ZQSprite* firstShown(std::string_view stem, int count) const
     {
-        for (int number = 1; number <= count; ++number) {
-            if (ZQSprite& each = part(fmt::format("{}{}", stem, number)); isShown(each))
-                return &each;
-        }
-        return nullptr;
+        return firstOf(stem, count, [](ZQSprite& each) { return isShown(each); });
     }
 
     /// A sore that no blister covers any more.
@@ -71,22 +67,16 @@ public:
 
     ZQSprite* spotWhere(bool painted) const
     {
-        for (int number = 1; number <= kSpots; ++number) {
-            ZQSprite& spot = part(fmt::format("inflammation0{}", number));
-            if (isShown(spot) && isShown(*spot.getChildByTag(kBlobTag)) == painted)
-                return &spot;
-        }
-        return nullptr;
+        return firstOf("inflammation0", kSpots, [painted](ZQSprite& spot) {
+            return isShown(spot) && isShown(*spot.getChildByTag(kBlobTag)) == painted;
+        });
     }
 
     /// The blister that the syringe sits on.
     ZQSprite* dockedBladder() const
     {
-        for (int number = 1; number <= kBladders; ++number) {
-            if (ZQSprite& each = part(fmt::format("bladder0{}", number)); each.getTag() == kDockedTag && isShown(each))
-                return &each;
-        }
-        return nullptr;
+        return firstOf("bladder0", kBladders,
+                       [](ZQSprite& each) { return each.getTag() == kDockedTag && isShown(each); });
     }
 
     static bool isDying(const ZQSprite& bug)
@@ -158,10 +148,8 @@ public:
 
     void openCloseUp()
     {
-        if (!press(part("battery")))
+        if (!carry("batteryLayer", centerOf(part("parasite"))))
             return;
-        wait(0.15f);
-        bring(part("battery"), centerOf(part("parasite")), [this] { return isShown(part("s01")); });
         wait(1.2f);
         picture("close-up");
     }
@@ -257,8 +245,8 @@ TEST_F(Play, HippoSendsTheChildToTheSyringeWhenTheLaserComesFirst)
     HippoPlayer player;
     begin(kPage, player);
     playUntil(player, [&] { return player.isTrayIn(); });
-    auto& syringe = player.part<ZQLayer>("injectorLayer");
-    auto& laser = player.part<ZQLayer>("laserLayer");
+    auto& syringe = player.part("injectorLayer");
+    auto& laser = player.part("laserLayer");
 
     finger.down(centerOf(player.part("laser")));
     EXPECT_TRUE(runUntil([&] { return syringe.getPosition().y > syringe.getSavedPosition().y + 20; }, 1));
@@ -303,14 +291,18 @@ TEST_F(Play, HippoSyringeStaysLockedUnderTheCloseUp)
     finger.up();
     ASSERT_TRUE(player.isShown(player.part("s01")));
     run(1);
-    auto& syringe = player.part<ZQLayer>("injectorLayer");
-    EXPECT_FALSE(syringe.isEnabled());
+    const ZQSprite& syringe = player.part("injectorLayer");
+    const Vec2 home = syringe.getPosition();
+    finger.down(centerOf(player.part("injector")));
+    finger.moveBy({0, -80});
+    finger.up();
+    EXPECT_EQ(syringe.getPosition(), home);
 
     for (int round = 0; round < 4 && player.isShown(player.part("s01")); ++round)
         player.zapBugs();
     run(2.5f);
     EXPECT_FALSE(player.isShown(player.part("s01")));
-    EXPECT_TRUE(syringe.isEnabled());
+    EXPECT_TRUE(syringe.moveAble);
 }
 
 TEST_F(Play, HippoLeavesNoSmokeBehindTheLaser)
@@ -353,7 +345,7 @@ TEST_F(Play, HippoToolCaughtOnItsWayHomeStillLandsOnItsDish)
     HippoPlayer player;
     begin(kPage, player);
     playUntil(player, [&] { return player.isTrayIn(); });
-    auto& tube = player.part<ZQLayer>("unguentLayer");
+    auto& tube = player.part("unguentLayer");
     const Vec2 grip = centerOf(player.part("unguent"));
 
     finger.down(grip);

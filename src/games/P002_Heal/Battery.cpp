@@ -1,8 +1,8 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P002_Heal/P002_Heal.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 #include "utils/ZQUtils.h"
 
@@ -19,18 +19,15 @@ constexpr float kOffScreen = -200;
 constexpr Vec2 kParasiteHint{400, 430};
 constexpr Vec2 kZapPointFromCentre{5, -36};
 constexpr std::int64_t kMillisecondsBetweenLightnings = 400;
-constexpr const char* kTools[] = {"injectorLayer", "laserLayer", "unguentLayer", "batteryLayer"};
 
 } // namespace
 
 void P002_Heal::initBattery()
 {
-    ZQLayer* battery = layer("batteryLayer");
-    battery->setOnTouchAble(this, [this] { batteryOntouchAble(); });
-    battery->setOnWillMoveTo(this, [this] { return batteryOnWillMoveTo(); });
-    battery->setOnMoveEnded(this, [this] { batteryOnMoveEnded(); });
-    battery->saveCurrentPosition();
-    battery->saveCurrentZOrder();
+    m_battery = addTool("batteryLayer", "rightMarkBattery",
+                        {.pickUp = [this](Tool&, const Touch&) { batteryOntouchAble(); },
+                         .drag = [this](Tool&, ZQTouchEvent&) { return batteryOnWillMoveTo(); },
+                         .release = [this](Tool&, ZQTouchEvent&) { batteryOnMoveEnded(); }});
 
     sprite("parasite")->setUserTag(1);
     sprite("s01")->setVisible(false);
@@ -80,10 +77,10 @@ void P002_Heal::batteryOntouchAble()
         m_bBubbleAllowed = false;
         m_pBubble->setVisible(false);
     }
-    layer("batteryLayer")->setZOrder(100);
+    m_battery->sprite().setZOrder(100);
     Common::sound.play("general:sfx_03");
     stopToolSpriteGuide();
-    TTip::sharedTip()->start(kParasiteHint, 0.5f);
+    pointAt(kParasiteHint);
     m_bBatteryOn = false;
     sprite("battery")->loadSpriteTexture("game/P002/battery_off.png", false);
 }
@@ -98,7 +95,7 @@ bool P002_Heal::batteryOnWillMoveTo()
     if (!parasite->isVisible() || parasite->getUserTag() != 1)
         return true;
     const Rect target = Rect::from(parasite->getContentRectInWorld().center(), {kParasiteTarget, kParasiteTarget});
-    if (!layer("batteryLayer")->getContentRectInWorld().intersects(target))
+    if (!m_battery->sprite().getContentRectInWorld().intersects(target))
         return true;
     openCloseUp();
     return false;
@@ -106,7 +103,7 @@ bool P002_Heal::batteryOnWillMoveTo()
 
 void P002_Heal::openCloseUp()
 {
-    TTip::sharedTip()->stop();
+    stopPointing();
     m_bBatteryOn = true;
     m_bCloseUpOpen = true;
     ZQSprite* parasite = sprite("parasite");
@@ -124,24 +121,22 @@ void P002_Heal::openCloseUp()
     for (ZQSprite* each : m_pParasites.all())
         each->setVisible(true);
     parasite->setVisible(false);
-    ZQLayer* battery = layer("batteryLayer");
-    battery->setVisible(false);
-    battery->setPosition(battery->getSavedPosition());
+    ZQSprite& battery = m_battery->sprite();
+    battery.setVisible(false);
+    battery.setPosition(m_battery->home());
 
     ZQLayer* second = layer("batteryLayer2");
     second->setEnabled(true, true);
     second->setVisible(true);
     second->runAction(sequence({moveTo(1.0f, second->getSavedPosition()), call([this] { battery2move(); })}));
 
-    for (const char* tool : kTools)
-        layer(tool)->setEnabled(false, true);
+    m_tools.setToolsEnabled(false);
 }
 
 void P002_Heal::batteryOnMoveEnded()
 {
-    TTip::sharedTip()->stop();
-    ZQLayer* battery = layer("batteryLayer");
-    battery->restoreSavedZOrder();
+    stopPointing();
+    m_battery->sprite().restoreSavedZOrder();
     if (!sprite("s01")->isVisible()) {
         resetToolSpriteGuide();
         if (isOintmentWaiting() && !m_pBubble->isVisible() && sprite("injector")->isVisible())
@@ -149,7 +144,7 @@ void P002_Heal::batteryOnMoveEnded()
     }
     sprite("battery")->loadSpriteTexture("game/P002/battery.png", false);
     if (!m_bBatteryOn)
-        flyHome(battery);
+        flyHome(*m_battery);
     m_bBatteryOn = false;
 }
 
@@ -223,10 +218,9 @@ void P002_Heal::disMissParasite(ZQSprite* parasite)
     m_pMask->runAction(sequence({delay(0.5f), hide()}));
     ZQUtils::log("disMissParasite", "222");
 
-    ZQLayer* first = layer("batteryLayer");
+    const Node* tray = m_battery->sprite().getParent();
     ZQLayer* second = layer("batteryLayer2");
-    const Vec2 home =
-        second->getParent()->convertToNodeSpace(first->getParent()->convertToWorldSpace(first->getSavedPosition()));
+    const Vec2 home = second->getParent()->convertToNodeSpace(tray->convertToWorldSpace(m_battery->home()));
     second->stopAllActions();
     second->runAction(sequence({delay(0.2f), spawn({scaleTo(0.3f, 0.5f), moveTo(0.3f, home)}), delay(0.5f),
                                 call([this] { backToBattery(); })}));
@@ -236,8 +230,7 @@ void P002_Heal::disMissParasite(ZQSprite* parasite)
 void P002_Heal::backToBattery()
 {
     layer("dishLayer")->restoreSavedZOrder();
-    for (const char* tool : kTools)
-        layer(tool)->setEnabled(true, true);
+    m_tools.setToolsEnabled(true);
     m_bCloseUpOpen = false;
     ZQLayer* second = layer("batteryLayer2");
     second->setEnabled(false, true);
@@ -245,11 +238,9 @@ void P002_Heal::backToBattery()
     const Ref<ZQLayer> keep = second;
     second->removeFromParent();
     addChild(second);
-    ZQLayer* battery = layer("batteryLayer");
-    battery->setPosition(battery->getSavedPosition());
+    ZQSprite& battery = m_battery->sprite();
+    battery.setPosition(m_battery->home());
     Common::sound.play("general:sfx_04");
-    battery->setVisible(true);
-    sprite("rightMarkBattery")->setVisible(true);
-    findMedicalRecord("batteryLayer")->finished = true;
-    oneStepFinished();
+    battery.setVisible(true);
+    m_tools.finish(*m_battery);
 }

@@ -1,7 +1,7 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "games/P002_Heal/P002_Heal.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 #include "utils/ZQTexts.h"
 
@@ -15,24 +15,21 @@ namespace {
 constexpr int kPictureTag = 50403;
 constexpr int kBurnPerMove = 5;
 constexpr int kBurnedAt = 29;
-constexpr float kBob = 30;
 constexpr float kPuffSeconds = 0.15f;
 
-ZQSprite* pictureOf(ZQLayer* laser)
+ZQSprite* pictureOf(const Tool& laser)
 {
-    return laser->getChildByTag<ZQSprite>(kPictureTag);
+    return laser.sprite().getChildByTag<ZQSprite>(kPictureTag);
 }
 
 } // namespace
 
 void P002_Heal::initLaser()
 {
-    ZQLayer* laser = layer("laserLayer");
-    laser->setOnTouchAble(this, [this] { laserOnTouchAble(); });
-    laser->setOnWillMoveTo(this, &P002_Heal::laserOnWillMoveTo);
-    laser->setOnMoveEnded(this, [this] { laserOnMoveEnded(); });
-    laser->saveCurrentPosition();
-    laser->saveCurrentZOrder();
+    m_laser = addTool("laserLayer", "rightMarkLaser",
+                      {.pickUp = [this](Tool&, const Touch&) { laserOnTouchAble(); },
+                       .drag = [this](Tool&, ZQTouchEvent& event) { return laserOnWillMoveTo(event); },
+                       .release = [this](Tool&, ZQTouchEvent&) { laserOnMoveEnded(); }});
     sprite("laser02")->setVisible(false);
 }
 
@@ -50,17 +47,15 @@ void P002_Heal::laserOnTouchAble()
         m_pBubble->setVisible(false);
     }
     m_bSoundReady = true;
-    ZQLayer* laser = layer("laserLayer");
-    laser->setZOrder(100);
+    m_laser->sprite().setZOrder(100);
     m_bLaserTooEarly = isLaserTooEarly();
     if (m_bLaserTooEarly) {
-        settleInjector();
-        layer("injectorLayer")->runAction(forever(sequence({moveBy(0.3f, {0, kBob}), moveBy(0.3f, {0, -kBob})})));
+        startInjectorBob();
         m_pLaserGlove->setVisible(true);
         stopToolSpriteGuide();
         return;
     }
-    ZQSprite* picture = pictureOf(laser);
+    ZQSprite* picture = pictureOf(*m_laser);
     picture->loadSpriteTexture(ZQTexts::replace(picture->getSpriteFileName(), "icon", "01"), false);
     m_bLaserBurning = false;
     ZQSprite* beam = sprite("laser02");
@@ -71,28 +66,28 @@ void P002_Heal::laserOnTouchAble()
     for (ZQSprite* wound : m_pRedWounds.all()) {
         for (ZQSprite* drained : m_pDoneBladders.all()) {
             if (wound->isVisible() && wound->getContentRectInWorld().intersects(drained->getContentRectInWorld()))
-                pointAt(wound);
+                pointAtMiddleOf(wound);
         }
     }
 }
 
 bool P002_Heal::laserOnWillMoveTo(ZQTouchEvent& event)
 {
-    if (m_bSyringeDocked || m_bBatteryOn || findMedicalRecord("laserLayer")->finished)
+    if (m_bSyringeDocked || m_bBatteryOn || m_laser->isDone())
         return false;
-    ZQLayer* laser = layer("laserLayer");
+    ZQSprite* laser = &m_laser->sprite();
     if (m_bLaserTooEarly) {
         Common::sound.stop("P002:laser_2");
         sprite("laser02")->setVisible(false);
-        restoreToolStatus(laser, 0.3f, true);
+        m_tools.sendHome(*m_laser);
         return false;
     }
     for (ZQSprite* wound : m_pRedWounds.all()) {
         m_pCurWound = wound;
         const Rect tip = sprite("touchLayer")->getContentRectInWorld();
-        if (!m_bBladderDone || !tip.contains(wound->getWorldPosition()) || !laser->isEnabled())
+        if (!m_bBladderDone || !tip.contains(wound->getWorldPosition()) || m_laser->isLocked())
             continue;
-        TTip::sharedTip()->stop();
+        stopPointing();
         const Rect sore = wound->getContentRectInWorld();
         const bool isCovered = m_pBladders.firstWhere(
             [&](ZQSprite& bladder) { return sore.contains(bladder.getContentRectInWorld().center()); });
@@ -100,12 +95,9 @@ bool P002_Heal::laserOnWillMoveTo(ZQTouchEvent& event)
             return true;
         burn(wound);
         if (m_pRedWounds.empty()) {
-            restoreToolStatus(laser, 0.3f, true);
+            m_tools.sendHome(*m_laser);
             sprite("laser02")->setVisible(false);
-            sprite("rightMarkLaser")->setVisible(true);
-            findMedicalRecord("laserLayer")->finished = true;
-            oneStepFinished();
-            laser->setEnabled(false, true);
+            m_tools.finish(*m_laser);
             Common::sound.stop("P002:laser_2");
             return false;
         }
@@ -143,18 +135,17 @@ void P002_Heal::laserOnMoveEnded()
         m_bBubbleAllowed = true;
     if (layer("syringe")->isVisible())
         return;
-    TTip::sharedTip()->stop();
+    stopPointing();
     m_bSoundReady = false;
     Common::sound.stop("P002:laser_2");
-    ZQLayer* laser = layer("laserLayer");
-    laser->restoreSavedZOrder();
+    m_laser->sprite().restoreSavedZOrder();
     stopToolSpriteGuide();
     m_pLaserGlove->setVisible(false);
     settleInjector();
-    ZQSprite* picture = pictureOf(laser);
+    ZQSprite* picture = pictureOf(*m_laser);
     picture->loadSpriteTexture(ZQTexts::replace(picture->getSpriteFileName(), "01", "icon"), false);
     if (!m_bLaserTooEarly)
-        restoreToolStatus(laser, 0.3f, true);
+        m_tools.sendHome(*m_laser);
     if (!sprite("rightMarkLaser")->isVisible())
         Common::sound.play("general:sfx_04");
     sprite("laser02")->setVisible(false);

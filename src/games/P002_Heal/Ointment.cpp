@@ -1,6 +1,6 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "games/P002_Heal/P002_Heal.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 #include "utils/ZQTexts.h"
 #include "utils/ZQUtils.h"
@@ -28,12 +28,10 @@ ZQSprite* blobOf(const Node* spot)
 
 void P002_Heal::initInflammation()
 {
-    ZQLayer* tube = layer("unguentLayer");
-    tube->setOnTouchAble(this, [this] { unguentOnTouchAble(); });
-    tube->setOnWillMoveTo(this, &P002_Heal::unguentOnWillMoveTo);
-    tube->setOnMoveEnded(this, [this] { unguentOnMoveEnded(); });
-    tube->saveCurrentPosition();
-    tube->saveCurrentZOrder();
+    m_tube = addTool("unguentLayer", "rightMarkUnguent",
+                     {.pickUp = [this](Tool&, const Touch&) { unguentOnTouchAble(); },
+                      .drag = [this](Tool&, ZQTouchEvent& event) { return unguentOnWillMoveTo(event); },
+                      .release = [this](Tool&, ZQTouchEvent&) { unguentOnMoveEnded(); }});
 
     for (int index = 0; index < m_jsonLayer->getSubNodeCount(); ++index) {
         const std::string key = m_jsonLayer->getSubKeyByIndex(index);
@@ -56,13 +54,13 @@ void P002_Heal::unguentOnTouchAble()
     if (!sprite("injector")->isVisible())
         return;
     m_bBubbleAllowed = false;
-    ZQLayer* tube = layer("unguentLayer");
+    ZQSprite* tube = &m_tube->sprite();
     tube->setZOrder(100);
     Common::sound.play("general:sfx_03");
     stopToolSpriteGuide();
     for (ZQSprite* spot : m_pInflammations.all()) {
         if (spot->isVisible() && !blobOf(spot)->isVisible())
-            pointAt(spot);
+            pointAtMiddleOf(spot);
     }
     auto* picture = tube->getChildByTag<ZQSprite>(kPictureTag);
     picture->loadSpriteTexture(ZQTexts::replace(picture->getSpriteFileName(), "icon", ""), false);
@@ -72,7 +70,7 @@ bool P002_Heal::unguentOnWillMoveTo(ZQTouchEvent& event)
 {
     if (m_bSyringeDocked || m_bLaserBurning || m_bBatteryOn)
         return false;
-    ZQLayer* tube = layer("unguentLayer");
+    ZQSprite* tube = &m_tube->sprite();
     const Rect nozzle = sprite("touchLayer_unguent")->getContentRectInWorld();
     for (ZQSprite* spot : m_pInflammations.all()) {
         m_pCurNode = spot;
@@ -80,7 +78,7 @@ bool P002_Heal::unguentOnWillMoveTo(ZQTouchEvent& event)
         ZQSprite* blob = blobOf(spot);
         if (spot->getOpacity() == 0 || !nozzle.intersects(target) || blob->isVisible())
             continue;
-        TTip::sharedTip()->stop();
+        stopPointing();
         Common::sound.play("P002:paint");
         tube->runAction(sequence({scaleTo(0.5f, 1.1f, 1.0f), scaleTo(0.5f, 1.0f, 1.0f)}));
         blob->setVisible(true);
@@ -96,13 +94,13 @@ void P002_Heal::unguentOnMoveEnded()
         return;
     if (!sprite("rightMarkUnguent")->isVisible())
         m_bBubbleAllowed = true;
-    TTip::sharedTip()->stop();
-    ZQLayer* tube = layer("unguentLayer");
+    stopPointing();
+    ZQSprite* tube = &m_tube->sprite();
     tube->restoreSavedZOrder();
     if (m_pInflammations.empty())
         resetToolSpriteGuide();
     tube->getChildByTag<ZQSprite>(kPictureTag)->loadSpriteTextureAddSuffix("_", "icon");
-    flyHome(tube);
+    flyHome(*m_tube);
 }
 
 void P002_Heal::drugOnTouchAble()
@@ -130,16 +128,13 @@ bool P002_Heal::drugOnWillMoveTo(ZQSprite* blob, ZQTouchEvent& event)
         Common::sound.play("general:correct01");
         if (!isOintmentWaiting())
             m_bBubbleAllowed = false;
-        TTip::sharedTip()->stop();
+        stopPointing();
     }
     return false;
 }
 
 void P002_Heal::drugOnMoveEnded()
 {
-    if (!m_pInflammations.empty())
-        return;
-    sprite("rightMarkUnguent")->setVisible(true);
-    findMedicalRecord("unguentLayer")->finished = true;
-    oneStepFinished();
+    if (m_pInflammations.empty())
+        m_tools.finish(*m_tube);
 }

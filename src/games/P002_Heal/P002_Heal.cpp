@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Log.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 #include "utils/ZQUtils.h"
 
@@ -24,7 +25,6 @@ constexpr int kElephantStandTag = 50410;
 constexpr int kMaskTag = 10000;
 constexpr int kMaskZOrder = 29;
 constexpr int kTearTag = 99;
-constexpr int kFlightHomeTag = 20020;
 constexpr int kBlobTag = 222;
 constexpr float kTrayDrop = 200;
 constexpr Vec2 kHippoAboveItsPlace{0, 20};
@@ -45,13 +45,6 @@ constexpr GuideFacts kGuides[] = {
     {"laserLayer", "laser", false, {610, 380}},
     {"unguentLayer", "unguent", true, {610, 380}},
     {"batteryLayer", "battery", true, {400, 430}},
-};
-
-constexpr std::pair<const char*, const char*> kTicks[] = {
-    {"rightMarkInjector", "injectorLayer"},
-    {"rightMarkLaser", "laserLayer"},
-    {"rightMarkUnguent", "unguentLayer"},
-    {"rightMarkBattery", "batteryLayer"},
 };
 
 ZQSkeletonAnimation* createSkeleton(const std::string& name)
@@ -88,7 +81,7 @@ bool P002_Heal::init()
         return false;
     initOtherParts();
     initAnimations();
-    if (!m_pHippo || !m_pElephant)
+    if (!m_pHippo || !m_pElephant || !m_syringe || !m_laser || !m_tube || !m_battery)
         return false;
     setHealCount(kHealCount);
     return true;
@@ -96,6 +89,10 @@ bool P002_Heal::init()
 
 void P002_Heal::initOtherParts()
 {
+    for (const GuideFacts& guide : kGuides)
+        m_steps.add(guide.record, 1);
+    m_tools.setTouching({.isRelative = false, .isAnnounced = false});
+
     ZQSprite* elephant = sprite("elephant");
     elephant->setOnTouchAble(this, [this] { elephantOnTouch(); });
     elephant->setOnWillMoveTo(this, [] { return false; });
@@ -135,10 +132,10 @@ void P002_Heal::initOtherParts()
     cureMainLayer()->addChild(m_pMask, kMaskZOrder, kMaskTag);
 
     dish->saveCurrentZOrder();
-    initRecords();
+    initGuides();
 
     m_pLaserGlove = ZQSprite::createOrBlank(glove::kPicture);
-    m_pLaserGlove->setPosition(layer("injectorLayer")->getPosition() + Vec2{80, 120});
+    m_pLaserGlove->setPosition(m_syringe->home() + Vec2{80, 120});
     m_pLaserGlove->saveCurrentPosition();
     m_jsonLayer->addChild(m_pLaserGlove, 100);
     m_pLaserGlove->setRotation(200);
@@ -146,16 +143,19 @@ void P002_Heal::initOtherParts()
     m_pLaserGlove->setVisible(false);
 }
 
-void P002_Heal::initRecords()
+// The idle guide shakes a tool's picture, which is the tool's child.
+void P002_Heal::initGuides()
 {
-    for (const GuideFacts& guide : kGuides)
-        saveMedicalRecord(guide.record, 1, heal_state::NotBegun);
     for (const GuideFacts& guide : kGuides) {
-        layer(guide.record)->setUserData(findMedicalRecord(guide.record));
         ZQSprite* picture = sprite(guide.sprite);
         picture->saveCurrentPosition();
         registGuideToolSprite(guide.record, picture, guide.mayShake, guide.glovePoint);
     }
+}
+
+Tool* P002_Heal::addTool(std::string_view key, std::string_view tick, ToolHandlers handlers)
+{
+    return m_tools.add(sprite(key), {.step = key, .tick = sprite(tick), .isHinted = false}, std::move(handlers));
 }
 
 void P002_Heal::initAnimations()
@@ -264,9 +264,9 @@ void P002_Heal::showBubble()
 
 void P002_Heal::checkMark()
 {
-    for (const auto& [tick, tool] : kTicks) {
-        if (sprite(tick)->isVisible())
-            setToolEnabled(layer(tool), false);
+    for (Tool* tool : m_tools.all()) {
+        if (tool->tick()->isVisible())
+            m_tools.lock(*tool, true);
     }
 }
 
@@ -275,30 +275,10 @@ bool P002_Heal::isOintmentWaiting() const
     return m_pInflammations.size() + m_nPaintCount != kSpotCount;
 }
 
-// A new flight replaces the one before: moves add up, and two would end beside the dish.
-void P002_Heal::flyHome(Node* tool)
+void P002_Heal::flyHome(Tool& tool)
 {
-    if (auto* base = ZQBase::convertToZQBase(tool)) {
-        tool->stopActionByTag(kFlightHomeTag);
-        ActionRef flight = moveTo(0.2f, base->getSavedPosition());
-        flight->setTag(kFlightHomeTag);
-        tool->runAction(flight);
-    }
+    m_tools.sendHome(tool, 0.2f);
     Common::sound.play("general:sfx_04");
-}
-
-void P002_Heal::pointAt(const Node* target) const
-{
-    if (const auto* base = ZQBase::convertToZQBase(const_cast<Node*>(target))) {
-        const Rect rect = const_cast<ZQBase*>(base)->getContentRectInWorld();
-        TTip::sharedTip()->start(rect.center(), 0.5f);
-    }
-}
-
-void P002_Heal::setToolEnabled(Node* tool, bool enabled)
-{
-    if (ZQBase* base = ZQBase::convertToZQBase(tool))
-        base->setEnabled(enabled, true);
 }
 
 void P002_Heal::addParticleEffect(Vec2 point, std::string_view file)

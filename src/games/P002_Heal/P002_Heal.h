@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/page/PBase.h"
+#include "games/common/StepBook.h"
 #include "games/common/Targets.h"
+#include "games/common/Tools.h"
 
 namespace engine {
 class ColorLayer;
@@ -37,7 +39,8 @@ private:
 
     void initOtherParts();
     void initAnimations();
-    void initRecords();
+    void initGuides();
+    Tool* addTool(std::string_view key, std::string_view tick, ToolHandlers handlers);
     void resetNodePoint(std::string_view key, std::string_view bone, engine::Vec2 offset, float rotation);
     void pinOverlays();
     void showBubble();
@@ -45,9 +48,7 @@ private:
     /// A painted blob has not yet been rubbed in.
     bool isOintmentWaiting() const;
     /// Flies home in 0.2 s, with its sound.
-    static void flyHome(engine::Node* tool);
-    void pointAt(const engine::Node* target) const;
-    static void setToolEnabled(engine::Node* tool, bool enabled);
+    void flyHome(Tool& tool);
 
     // Elephant.cpp
 
@@ -65,13 +66,15 @@ private:
     bool injectorOnWillMoveTo();
     void dockOn(ZQSprite* bladder);
     void injectorOnMoveEnded();
+    /// Stops the warning bob, and puts the syringe home unless it is on its way there.
+    void settleInjector();
+    /// Warns that the laser needs a drained blister first.
+    void startInjectorBob();
     void injectorActiveOnTouchAble(const engine::Touch& touch);
     bool injectorActiveOnWillMoveTo(ZQTouchEvent& event);
     void injectorActiveOnMoveEnded() { m_bSoundReady = false; }
     void removeBladder();
     void bladderDismiss(ZQSprite* bladder);
-    /// Whatever cuts the syringe's way home short leaves it ready at home.
-    void settleInjector();
 
     // Laser.cpp
 
@@ -112,6 +115,13 @@ private:
     ZQLayer* layer(std::string_view key) const { return m_jsonLayer->find<ZQLayer>(key); }
     ZQSprite* sprite(std::string_view key) const { return m_jsonLayer->find<ZQSprite>(key); }
     engine::Node* cureMainLayer() const { return m_cureMainLayer; }
+
+    StepBook m_steps{*this};
+    Toolbox m_tools{*this, m_steps};
+    Tool* m_syringe = nullptr; ///< "injectorLayer"
+    Tool* m_laser = nullptr;   ///< "laserLayer"
+    Tool* m_tube = nullptr;    ///< "unguentLayer"
+    Tool* m_battery = nullptr; ///< "batteryLayer"
 
     ZQSkeletonAnimation* m_pHippo = nullptr;
     ZQSkeletonAnimation* m_pElephant = nullptr;

@@ -1,6 +1,6 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "games/P002_Heal/P002_Heal.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -19,18 +19,23 @@ constexpr float kPushHintSlide = 60;
 constexpr float kHeldTurn = -90;
 constexpr float kDockedTurn = -6;
 constexpr Vec2 kDockBesideBladder{20, -13};
+constexpr int kBobTag = 20021;
+constexpr float kBob = 30;
+/// From its drained blister home, and a while in the tray before it may be taken again.
+constexpr float kSecondsHome = 0.2f;
+constexpr float kSecondsUntilReady = 0.5f;
 
 } // namespace
 
 void P002_Heal::initInjector()
 {
-    ZQLayer* injector = layer("injectorLayer");
-    injector->setOnTouchAble(this, [this] { injectorOnTouchAble(); });
-    injector->setOnWillMoveTo(this, [this] { return injectorOnWillMoveTo(); });
-    injector->setOnMoveEnded(this, [this] { injectorOnMoveEnded(); });
-    injector->saveCurrentPosition();
-    injector->saveCurrentRotate();
-    injector->saveCurrentZOrder();
+    m_syringe = addTool("injectorLayer", "rightMarkInjector",
+                        {.pickUp = [this](Tool&, const Touch&) { injectorOnTouchAble(); },
+                         .drag = [this](Tool&, ZQTouchEvent&) { return injectorOnWillMoveTo(); },
+                         .release = [this](Tool&, ZQTouchEvent&) { injectorOnMoveEnded(); }});
+    if (!m_syringe)
+        return;
+    m_syringe->sprite().saveCurrentZOrder();
     initBladder();
 
     ZQLayer* syringe = layer("syringe");
@@ -65,29 +70,26 @@ void P002_Heal::injectorOnTouchAble()
         m_pBubble->setVisible(false);
     }
     m_bSoundReady = true;
-    ZQLayer* injector = layer("injectorLayer");
-    injector->setZOrder(100);
+    ZQSprite& injector = m_syringe->sprite();
+    injector.setZOrder(100);
     m_bSyringeDocked = false;
-    injector->getChildByTag(kTurningPictureTag)->setRotation(kHeldTurn);
-    injector->setEnabled(true, true);
+    injector.getChildByTag(kTurningPictureTag)->setRotation(kHeldTurn);
     Common::sound.play("general:sfx_03");
     stopToolSpriteGuide();
     for (ZQSprite* bladder : m_pBladders.all()) {
         if (bladder->isVisible())
-            pointAt(bladder);
+            pointAtMiddleOf(bladder);
     }
 }
 
 bool P002_Heal::injectorOnWillMoveTo()
 {
-    if (m_bLaserBurning || m_bBatteryOn || !m_bInjectorReady || !sprite("injector")->isVisible() ||
-        findMedicalRecord("injectorLayer")->finished)
+    if (m_bLaserBurning || m_bBatteryOn || !m_bInjectorReady || !sprite("injector")->isVisible() || m_syringe->isDone())
         return false;
-    ZQLayer* injector = layer("injectorLayer");
     const Rect needle = sprite("touchLayer2")->getContentRectInWorld();
     for (ZQSprite* bladder : m_pBladders.all()) {
         m_pCurBladder = bladder;
-        if (bladder->isVisible() && bladder->getContentRectInWorld().intersects(needle) && injector->isEnabled()) {
+        if (bladder->isVisible() && bladder->getContentRectInWorld().intersects(needle) && !m_syringe->isLocked()) {
             dockOn(bladder);
             return false;
         }
@@ -97,11 +99,11 @@ bool P002_Heal::injectorOnWillMoveTo()
 
 void P002_Heal::dockOn(ZQSprite* bladder)
 {
-    TTip::sharedTip()->stop();
+    stopPointing();
     m_bSyringeDocked = true;
     sprite("injector")->setVisible(false);
-    ZQLayer* injector = layer("injectorLayer");
-    injector->setEnabled(false, true);
+    m_tools.lock(*m_syringe, true);
+    ZQSprite* injector = &m_syringe->sprite();
     injector->setRotation(kDockedTurn);
 
     ZQLayer* syringe = layer("syringe");
@@ -125,8 +127,8 @@ void P002_Heal::dockOn(ZQSprite* bladder)
 
 void P002_Heal::injectorOnMoveEnded()
 {
-    TTip::sharedTip()->stop();
-    ZQLayer* injector = layer("injectorLayer");
+    stopPointing();
+    ZQSprite* injector = &m_syringe->sprite();
     injector->restoreSavedZOrder();
     if (sprite("injector")->isVisible()) {
         resetToolSpriteGuide();
@@ -135,7 +137,7 @@ void P002_Heal::injectorOnMoveEnded()
     }
     if (m_bSyringeDocked)
         return;
-    flyHome(injector);
+    flyHome(*m_syringe);
     injector->getChildByTag(kTurningPictureTag)->setRotation(0);
     if (Node* hint = layer("syringe")->getChildByTag(kPushHintTag))
         hint->stopAllActions();
@@ -201,38 +203,37 @@ void P002_Heal::bladderDismiss(ZQSprite* bladder)
     if (auto* hint = dynamic_cast<ZQBase*>(syringe->getChildByTag(kPushHintTag)))
         hint->restoreSavedPosition();
 
-    ZQLayer* injector = layer("injectorLayer");
-    injector->stopAllActions();
-    injector->runAction(sequence({call([this, injector] {
-                                      m_bInjectorReady = false;
-                                      injector->setEnabled(false, true);
-                                  }),
-                                  moveTo(0.2f, injector->getSavedPosition()), delay(0.3f), call([this] {
-                                      m_bInjectorReady = true;
-                                      if (!m_bCloseUpOpen)
-                                          layer("injectorLayer")->setEnabled(true, true);
-                                  })}));
+    // The wait runs on the page, so that nothing done to the syringe meanwhile can leave it locked.
+    m_bInjectorReady = false;
+    m_tools.lock(*m_syringe, true);
+    m_tools.sendHome(*m_syringe, kSecondsHome);
+    runAction(after(kSecondsUntilReady, [this] {
+        m_bInjectorReady = true;
+        if (!m_bCloseUpOpen)
+            m_tools.lock(*m_syringe, false);
+    }));
     sprite("injector")->setVisible(true);
     sprite("injector_2")->setEnabled(false, true);
-    injector->restoreSavedRotate();
-    injector->getChildByTag(kTurningPictureTag)->setRotation(0);
+    m_syringe->sprite().getChildByTag(kTurningPictureTag)->setRotation(0);
 
     if (!m_pBladders.empty())
         return;
-    sprite("rightMarkInjector")->setVisible(true);
-    findMedicalRecord("injectorLayer")->finished = true;
     setToolSpriteShakeEnableTrue("laserLayer");
-    oneStepFinished();
+    m_tools.finish(*m_syringe);
 }
 
 void P002_Heal::settleInjector()
 {
-    ZQLayer* injector = layer("injectorLayer");
-    injector->stopAllActions();
-    injector->setPosition(injector->getSavedPosition());
-    if (m_bInjectorReady)
-        return;
-    m_bInjectorReady = true;
-    if (!m_bCloseUpOpen)
-        injector->setEnabled(true, true);
+    ZQSprite& injector = m_syringe->sprite();
+    injector.stopActionByTag(kBobTag);
+    if (!m_tools.isFlyingHome(*m_syringe))
+        injector.setPosition(m_syringe->home());
+}
+
+void P002_Heal::startInjectorBob()
+{
+    settleInjector();
+    ActionRef bob = forever(sequence({moveBy(0.3f, {0, kBob}), moveBy(0.3f, {0, -kBob})}));
+    bob->setTag(kBobTag);
+    m_syringe->sprite().runAction(bob);
 }
