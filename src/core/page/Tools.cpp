@@ -5,6 +5,8 @@
 #include "services/Common.h"
 #include "utils/ZQUtils.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 void PBase::saveToolStatus(Node* tool)
@@ -26,22 +28,25 @@ void PBase::restoreToolStatus(Node* tool, float seconds, bool stopFirst)
     flyToolHome(tool, seconds, stopFirst, [this, tool] { onNotifyOverToolRestored(tool); });
 }
 
-void PBase::flyToolHome(Node* tool, float seconds, bool stopFirst, std::function<void()> arrived)
+void PBase::flyToolHome(Node* tool, float seconds, bool stopFirst, std::function<void()> arrived, bool locked)
 {
     ZQBase* base = convertToZQBase(tool);
     if (!base)
         return log::error("a tool to send home is no framework node");
+    if (locked)
+        base->moveAble = false;
     if (stopFirst)
         tool->stopAllActions();
     base->restoreSavedPosition(seconds);
     base->restoreSavedRotate(seconds);
     base->restoreSavedScale(seconds);
     tool->runAction(show());
-    const int flight = m_flightsHome[tool] = ++m_flightsStarted;
+    const int flight = ++m_flightsStarted;
+    m_flightsHome[tool] = {.number = flight, .isLocked = locked};
     const std::int64_t started = ZQUtils::millisecond();
     runAction(after(seconds, [this, flight, started, held = Ref<Node>(tool), arrived = std::move(arrived)] {
         const auto found = m_flightsHome.find(held.get());
-        if (found == m_flightsHome.end() || found->second != flight)
+        if (found == m_flightsHome.end() || found->second.number != flight)
             return;
         m_flightsHome.erase(found);
         // A child who has taken the tool again on its way has ended the flight.
@@ -56,6 +61,17 @@ void PBase::flyToolHome(Node* tool, float seconds, bool stopFirst, std::function
         if (arrived)
             arrived();
     }));
+}
+
+bool PBase::isFlyingHomeLocked(const Node* tool) const
+{
+    const auto found = m_flightsHome.find(tool);
+    return found != m_flightsHome.end() && found->second.isLocked;
+}
+
+bool PBase::isAnyToolFlyingHomeLocked() const
+{
+    return std::ranges::any_of(m_flightsHome, [](const auto& flight) { return flight.second.isLocked; });
 }
 
 void PBase::onNotifyOverToolRestored(Node* tool)

@@ -98,14 +98,16 @@ std::vector<Tool*> Toolbox::all() const
     return tools;
 }
 
-void Toolbox::sendHome(Tool& tool, float seconds)
+void Toolbox::sendHome(Tool& tool, float seconds, bool mayBeTakenOnItsWay)
 {
-    tool.sprite().moveAble = false;
-    m_page.flyToolHome(&tool.sprite(), seconds, true, [this, &tool] {
-        tool.sprite().moveAble = !tool.m_isLocked;
-        if (const auto& landed = handlersOf(tool).landed)
-            landed(tool);
-    });
+    m_page.flyToolHome(
+        &tool.sprite(), seconds, true,
+        [this, &tool] {
+            tool.sprite().moveAble = !tool.m_isLocked;
+            if (const auto& landed = handlersOf(tool).landed)
+                landed(tool);
+        },
+        !mayBeTakenOnItsWay);
 }
 
 bool Toolbox::isFlyingHome(const Tool& tool) const
@@ -116,7 +118,7 @@ bool Toolbox::isFlyingHome(const Tool& tool) const
 void Toolbox::lock(Tool& tool, bool locked)
 {
     tool.m_isLocked = locked;
-    if (!isFlyingHome(tool))
+    if (!m_page.isFlyingHomeLocked(&tool.sprite()))
         tool.sprite().moveAble = !locked;
 }
 
@@ -152,5 +154,5 @@ void Toolbox::showTick(const Tool& tool, float wait) const
 void Toolbox::setToolsEnabled(bool enabled)
 {
     for (const auto& tool : m_tools)
-        lock(*tool, !enabled || tool->isDone());
+        tool->sprite().setEnabled(enabled && !tool->isDone(), true);
 }

@@ -121,8 +121,10 @@ public:
     std::vector<Tool*> all() const;
 
     /// Flies the tool home in `seconds`, its actions stopped first. It is locked at once and, on landing in its saved z
-    /// order, unlocked again unless the game has locked it meanwhile; then `landed` runs.
-    void sendHome(Tool& tool, float seconds = kFlightSeconds);
+    /// order, unlocked again unless the game has locked it meanwhile; then `landed` runs. A tool that
+    /// `mayBeTakenOnItsWay` keeps its lock as it is, and a child who takes it ends the flight where it is, without a
+    /// landing.
+    void sendHome(Tool& tool, float seconds = kFlightSeconds, bool mayBeTakenOnItsWay = false);
     bool isFlyingHome(const Tool& tool) const;
     /// At once. A tool on its way home takes the lock when it lands.
     void lock(Tool& tool, bool locked);
@@ -135,7 +137,7 @@ public:
     /// Shows the tick now, or after `wait` seconds on the page.
     void showTick(const Tool& tool, float wait = 0) const;
 
-    /// Unlocks every tool whose step is unfinished, or locks them all.
+    /// Takes every tool out of play, or puts back those whose steps are unfinished. Their locks stay as they are.
     void setToolsEnabled(bool enabled);
 
 private:

@@ -85,6 +85,9 @@ bool Player::press(Node& node)
     const ZQBase* touchable = ZQBase::convertToZQBase(&node);
     if (!isShown(node) || !visibleRect().contains(point) || (touchable && !touchable->isEnabled()))
         return false;
+    // A child waits for a tool to be back in the tray before taking the next thing.
+    if (m_page->isAnyToolFlyingHomeLocked())
+        return false;
     press(point);
     return true;
 }

@@ -40,7 +40,8 @@ protected:
 
     // Gestures. Only these can be cut short, so use them rather than a `Finger`.
 
-    /// A little off the node's middle. False, and no touch, when that is hidden, off the screen or disabled.
+    /// A little off the node's middle. False, and no touch, when that is hidden, off the screen or disabled, or while
+    /// a locked tool flies home.
     bool press(engine::Node& node);
     void press(engine::Vec2 point);
     bool tap(engine::Node& node);
