@@ -302,6 +302,7 @@ TEST_F(Play, HippoSyringeStaysLockedUnderTheCloseUp)
         player.zapBugs();
     run(2.5f);
     EXPECT_FALSE(player.isShown(player.part("s01")));
+    EXPECT_TRUE(player.isFinished("batteryLayer"));
     EXPECT_TRUE(syringe.moveAble);
 }
 

@@ -105,7 +105,6 @@ void P002_Heal::openCloseUp()
 {
     stopPointing();
     m_bBatteryOn = true;
-    m_bCloseUpOpen = true;
     ZQSprite* parasite = sprite("parasite");
     parasite->setUserTag(0);
     ZQSprite* closeUp = sprite("s01");
@@ -144,7 +143,8 @@ void P002_Heal::batteryOnMoveEnded()
     }
     sprite("battery")->loadSpriteTexture("game/P002/battery.png", false);
     if (!m_bBatteryOn)
-        flyHome(*m_battery);
+        m_tools.sendHome(*m_battery, kSecondsToTray);
+    Common::sound.play("general:sfx_04");
     m_bBatteryOn = false;
 }
 
@@ -231,7 +231,6 @@ void P002_Heal::backToBattery()
 {
     layer("dishLayer")->restoreSavedZOrder();
     m_tools.setToolsEnabled(true);
-    m_bCloseUpOpen = false;
     ZQLayer* second = layer("batteryLayer2");
     second->setEnabled(false, true);
     second->setVisible(false);

@@ -85,7 +85,7 @@ bool P002_Heal::laserOnWillMoveTo(ZQTouchEvent& event)
     for (ZQSprite* wound : m_pRedWounds.all()) {
         m_pCurWound = wound;
         const Rect tip = sprite("touchLayer")->getContentRectInWorld();
-        if (!m_bBladderDone || !tip.contains(wound->getWorldPosition()) || m_laser->isLocked())
+        if (!m_bBladderDone || !tip.contains(wound->getWorldPosition()) || !isUsable(*m_laser))
             continue;
         stopPointing();
         const Rect sore = wound->getContentRectInWorld();

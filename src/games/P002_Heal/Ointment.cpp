@@ -100,7 +100,8 @@ void P002_Heal::unguentOnMoveEnded()
     if (m_pInflammations.empty())
         resetToolSpriteGuide();
     tube->getChildByTag<ZQSprite>(kPictureTag)->loadSpriteTextureAddSuffix("_", "icon");
-    flyHome(*m_tube);
+    m_tools.sendHome(*m_tube, kSecondsToTray);
+    Common::sound.play("general:sfx_04");
 }
 
 void P002_Heal::drugOnTouchAble()

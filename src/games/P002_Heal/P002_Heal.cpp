@@ -275,12 +275,6 @@ bool P002_Heal::isOintmentWaiting() const
     return m_pInflammations.size() + m_nPaintCount != kSpotCount;
 }
 
-void P002_Heal::flyHome(Tool& tool)
-{
-    m_tools.sendHome(tool, 0.2f);
-    Common::sound.play("general:sfx_04");
-}
-
 void P002_Heal::addParticleEffect(Vec2 point, std::string_view file)
 {
     if (ParticleSystem* particles = ParticleSystem::create(file)) {

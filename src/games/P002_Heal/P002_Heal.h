@@ -41,14 +41,16 @@ private:
     void initAnimations();
     void initGuides();
     Tool* addTool(std::string_view key, std::string_view tick, ToolHandlers handlers);
+    /// Neither locked nor disabled with the others.
+    static bool isUsable(const Tool& tool) { return tool.sprite().isEnabled() && !tool.isLocked(); }
     void resetNodePoint(std::string_view key, std::string_view bone, engine::Vec2 offset, float rotation);
     void pinOverlays();
     void showBubble();
     void checkMark();
     /// A painted blob has not yet been rubbed in.
     bool isOintmentWaiting() const;
-    /// Flies home in 0.2 s, with its sound.
-    void flyHome(Tool& tool);
+    /// A tool let go flies home in this time, with "general:sfx_04".
+    static constexpr float kSecondsToTray = 0.2f;
 
     // Elephant.cpp
 
@@ -157,5 +159,4 @@ private:
     bool m_bBubbleAllowed = false;
     bool m_bBatteryOn = false;
     bool m_bInjectorReady = true;
-    bool m_bCloseUpOpen = false; ///< From the parasite's close-up opening until the tools are back.
 };

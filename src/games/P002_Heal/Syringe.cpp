@@ -89,7 +89,7 @@ bool P002_Heal::injectorOnWillMoveTo()
     const Rect needle = sprite("touchLayer2")->getContentRectInWorld();
     for (ZQSprite* bladder : m_pBladders.all()) {
         m_pCurBladder = bladder;
-        if (bladder->isVisible() && bladder->getContentRectInWorld().intersects(needle) && !m_syringe->isLocked()) {
+        if (bladder->isVisible() && bladder->getContentRectInWorld().intersects(needle) && isUsable(*m_syringe)) {
             dockOn(bladder);
             return false;
         }
@@ -137,7 +137,8 @@ void P002_Heal::injectorOnMoveEnded()
     }
     if (m_bSyringeDocked)
         return;
-    flyHome(*m_syringe);
+    m_tools.sendHome(*m_syringe, kSecondsToTray);
+    Common::sound.play("general:sfx_04");
     injector->getChildByTag(kTurningPictureTag)->setRotation(0);
     if (Node* hint = layer("syringe")->getChildByTag(kPushHintTag))
         hint->stopAllActions();
@@ -203,14 +204,14 @@ void P002_Heal::bladderDismiss(ZQSprite* bladder)
     if (auto* hint = dynamic_cast<ZQBase*>(syringe->getChildByTag(kPushHintTag)))
         hint->restoreSavedPosition();
 
-    // The wait runs on the page, so that nothing done to the syringe meanwhile can leave it locked.
+    // The wait runs on the page, so that nothing done to the syringe meanwhile can leave it locked. Unlocked, it stays
+    // out of reach under the bug's close-up, which disables the tools.
     m_bInjectorReady = false;
     m_tools.lock(*m_syringe, true);
     m_tools.sendHome(*m_syringe, kSecondsHome);
     runAction(after(kSecondsUntilReady, [this] {
         m_bInjectorReady = true;
-        if (!m_bCloseUpOpen)
-            m_tools.lock(*m_syringe, false);
+        m_tools.lock(*m_syringe, false);
     }));
     sprite("injector")->setVisible(true);
     sprite("injector_2")->setEnabled(false, true);
