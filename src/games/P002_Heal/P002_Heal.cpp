@@ -135,7 +135,8 @@ void P002_Heal::initOtherParts()
     initGuides();
 
     m_pLaserGlove = ZQSprite::createOrBlank(glove::kPicture);
-    m_pLaserGlove->setPosition(m_syringe->home() + Vec2{80, 120});
+    if (m_syringe)
+        m_pLaserGlove->setPosition(m_syringe->home() + Vec2{80, 120});
     m_pLaserGlove->saveCurrentPosition();
     m_jsonLayer->addChild(m_pLaserGlove, 100);
     m_pLaserGlove->setRotation(200);

@@ -35,7 +35,6 @@ void P002_Heal::initInjector()
                          .release = [this](Tool&, ZQTouchEvent&) { injectorOnMoveEnded(); }});
     if (!m_syringe)
         return;
-    m_syringe->sprite().saveCurrentZOrder();
     initBladder();
 
     ZQLayer* syringe = layer("syringe");
