@@ -1,5 +1,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
+#include "games/P002_Heal/P002_Heal.h"
 #include "play/runner/Play.h"
 
 #include <fmt/format.h>
@@ -8,15 +9,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPage = 1002;
+constexpr int kPage = P002_Heal::kPage;
+/// As many as the layout holds.
 constexpr int kBladders = 3;
-constexpr int kSpots = 4;
 constexpr int kParasites = 4;
-constexpr int kBlobTag = 222;
-constexpr int kDockedTag = 201;
-constexpr int kParasiteSkeletonTag = 101;
-/// Where the second battery's spark has to meet a small bug, from the middle of the bug's place.
-constexpr Vec2 kZapPoint{5, -36};
 
 class HippoPlayer : public Player {
 public:
@@ -67,8 +63,8 @@ public:
 
     ZQSprite* spotWhere(bool painted) const
     {
-        return firstOf("inflammation0", kSpots, [painted](ZQSprite& spot) {
-            return isShown(spot) && isShown(*spot.getChildByTag(kBlobTag)) == painted;
+        return firstOf("inflammation0", P002_Heal::kSpotCount, [painted](ZQSprite& spot) {
+            return isShown(spot) && isShown(*spot.getChildByTag(P002_Heal::kBlobTag)) == painted;
         });
     }
 
@@ -76,12 +72,12 @@ public:
     ZQSprite* dockedBladder() const
     {
         return firstOf("bladder0", kBladders,
-                       [](ZQSprite& each) { return each.getTag() == kDockedTag && isShown(each); });
+                       [](ZQSprite& each) { return each.getTag() == P002_Heal::kDockedBladderTag && isShown(each); });
     }
 
     static bool isDying(const ZQSprite& bug)
     {
-        const auto* skeleton = bug.getChildByTag<ZQSkeletonAnimation>(kParasiteSkeletonTag);
+        const auto* skeleton = bug.getChildByTag<ZQSkeletonAnimation>(P002_Heal::kParasiteSkeletonTag);
         return !skeleton || skeleton->getAnimationName() == "aniDie";
     }
 
@@ -132,14 +128,14 @@ public:
         if (!press(part("unguent")))
             return;
         wait(0.15f);
-        ZQSprite& blob = *spot.getChildByTag<ZQSprite>(kBlobTag);
+        ZQSprite& blob = *spot.getChildByTag<ZQSprite>(P002_Heal::kBlobTag);
         bring(part("touchLayer_unguent"), centerOf(spot), [&blob] { return blob.isVisible(); });
         picture("cream");
     }
 
     void rubIn(ZQSprite& spot)
     {
-        if (!press(*spot.getChildByTag<ZQSprite>(kBlobTag)))
+        if (!press(*spot.getChildByTag<ZQSprite>(P002_Heal::kBlobTag)))
             return;
         rubUntil(
             {10, 0}, [&spot] { return !spot.isVisible(); }, 4);
@@ -167,7 +163,8 @@ public:
             ZQSprite& bug = part(fmt::format("parasite_{}", number));
             if (!isShown(bug) || isDying(bug))
                 continue;
-            bring(part("batteryOnRect2"), centerOf(bug) + kZapPoint, [&bug] { return isDying(bug); });
+            bring(part("batteryOnRect2"), centerOf(bug) + P002_Heal::kZapPointFromCentre,
+                  [&bug] { return isDying(bug); });
             picture("zap");
         }
         wait(1.2f);

@@ -13,11 +13,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kParasiteSkeletonTag = 101;
 constexpr float kParasiteTarget = 75;
 constexpr float kOffScreen = -200;
 constexpr Vec2 kParasiteHint{400, 430};
-constexpr Vec2 kZapPointFromCentre{5, -36};
 constexpr std::int64_t kMillisecondsBetweenLightnings = 400;
 
 } // namespace

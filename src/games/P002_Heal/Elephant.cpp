@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTearTag = 99;
 constexpr int kMudPuddleTag = 101;
 constexpr int kWashedBelow = 25;
 constexpr std::int64_t kMillisecondsBetweenSplashes = 299;

@@ -12,7 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr int kPictureTag = 50405;
-constexpr int kBlobTag = 222;
 constexpr float kSpotTarget = 25;
 constexpr float kRubbedScale = 0.975f;
 constexpr float kSpotFade = 0.8f;
@@ -21,7 +20,7 @@ constexpr std::int64_t kMillisecondsBetweenSparkles = 499;
 
 ZQSprite* blobOf(const Node* spot)
 {
-    return spot->getChildByTag<ZQSprite>(kBlobTag);
+    return spot->getChildByTag<ZQSprite>(P002_Heal::kBlobTag);
 }
 
 } // namespace

@@ -20,12 +20,9 @@ using namespace engine;
 namespace {
 
 constexpr int kHealCount = 4;
-constexpr int kSpotCount = 4;
 constexpr int kElephantStandTag = 50410;
 constexpr int kMaskTag = 10000;
 constexpr int kMaskZOrder = 29;
-constexpr int kTearTag = 99;
-constexpr int kBlobTag = 222;
 constexpr float kTrayDrop = 200;
 constexpr Vec2 kHippoAboveItsPlace{0, 20};
 constexpr Vec2 kElephantBesideItsArea{40, 0};

@@ -22,6 +22,17 @@ public:
     static constexpr int kPage = 1002;
     static constexpr const char* kLayout = "game/json/P002_HealHippo.json";
 
+    // What the layout and the skeletons hold for the game.
+    static constexpr int kSpotCount = 4;
+    static constexpr int kBladderTag = 200;
+    static constexpr int kDockedBladderTag = 201; ///< The blister that the syringe sits on.
+    static constexpr int kWoundTag = 300;
+    static constexpr int kBlobTag = 222;             ///< The cream on a sore spot.
+    static constexpr int kParasiteSkeletonTag = 101; ///< In each small bug's place.
+    static constexpr int kTearTag = 99;              ///< The splashes on the mud.
+    /// Where the second battery's spark must meet a small bug, from the middle of the bug's place.
+    static constexpr engine::Vec2 kZapPointFromCentre{5, -36};
+
     /// The scene holds no page when the page cannot be built.
     static engine::Scene* scene();
 

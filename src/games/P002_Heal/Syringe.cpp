@@ -9,9 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBladderTag = 200;
-constexpr int kDockedBladderTag = 201;
-constexpr int kWoundTag = 300;
 constexpr int kTurningPictureTag = 50399;
 constexpr int kPushHintTag = 56744;
 constexpr float kPlungerTravel = 30;
