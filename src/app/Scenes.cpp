@@ -4,6 +4,7 @@
 #include "core/world/GameConsole.h"
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/P002_Heal/P002_Heal.h"
+#include "games/P004_Heal/P004_Heal.h"
 #include "games/P006_Heal/P006_Heal.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
 #include "games/P008_Heal/P008_Heal.h"
@@ -22,9 +23,9 @@ void registerScenes()
     registerEntityKinds();
 
     scenes.games = {
-        {P001_Heal::kPage, sceneOf<P001_Heal>},     {P002_Heal::kPage, P002_Heal::scene},
-        {P006_Heal::kPage, sceneOf<P006_Heal>},     {P007_HealSnake::kPage, sceneOf<P007_HealSnake>},
-        {P008_Heal::kPage, sceneOf<P008_Heal>},     {P018_Dress::kPage, sceneOf<P018_Dress>},
-        {P013_FixCar::kPage, sceneOf<P013_FixCar>},
+        {P001_Heal::kPage, sceneOf<P001_Heal>},           {P006_Heal::kPage, sceneOf<P006_Heal>},
+        {P007_HealSnake::kPage, sceneOf<P007_HealSnake>}, {P008_Heal::kPage, sceneOf<P008_Heal>},
+        {P018_Dress::kPage, sceneOf<P018_Dress>},         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
+        {P004_Heal::kPage, sceneOf<P004_Heal>},           {P002_Heal::kPage, P002_Heal::scene},
     };
 }
