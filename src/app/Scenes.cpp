@@ -3,6 +3,7 @@
 #include "core/router/SceneTable.h"
 #include "core/world/GameConsole.h"
 #include "games/P001_Heal/P001_Heal.h"
+#include "games/P002_Heal/P002_Heal.h"
 #include "games/P003_Heal/P003_Heal.h"
 #include "games/P004_Heal/P004_Heal.h"
 #include "games/P005_Heal/P005_Heal.h"
@@ -28,6 +29,7 @@ void registerScenes()
     // clang-format off
     scenes.games = {
         {P001_Heal::kPage, sceneOf<P001_Heal>},
+        {P002_Heal::kPage, sceneOf<P002_Heal>},
         {P003_Heal::kPage, sceneOf<P003_Heal>},
         {P004_Heal::kPage, sceneOf<P004_Heal>},
         {P005_Heal::kPage, sceneOf<P005_Heal>},
