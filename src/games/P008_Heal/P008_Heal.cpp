@@ -91,12 +91,13 @@ bool P008_Heal::showDialog(const std::string& layoutFile, layerJsonTag tag)
 
 void P008_Heal::finishStepOf(Tool& tool, float wait)
 {
-    m_steps.finish(tool.record().name, wait, [this, &tool] {
-        m_tools.showTick(tool);
-        if (m_finishedSteps == m_healCount)
-            stopToolSpriteGuide();
-        cheerIfCured(true);
-    });
+    m_steps.finish(
+        tool.record().name, wait, [this, &tool] { m_tools.showTick(tool); },
+        [this] {
+            if (m_finishedSteps == m_healCount)
+                stopToolSpriteGuide();
+            cheerIfCured(true);
+        });
 }
 
 void P008_Heal::cheerIfCured(bool loop)

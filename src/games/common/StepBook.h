@@ -31,10 +31,12 @@ public:
     MedicalRecord* pageRecord(std::string_view name) const;
 
     bool isFinished(std::string_view name) const;
-    /// Marks the step done in both records and counts it on the page after `wait` seconds, or at once for 0, and then
-    /// runs `then` (to show a tick, say). The wait runs on the page, so that nothing a tool does can lose the count. A
-    /// step counts once: false, and nothing done, when it was finished already.
-    bool finish(std::string_view name, float wait = 0, std::function<void()> then = nullptr);
+    /// Marks the step done in both records and counts it on the page after `wait` seconds, or at once for 0: `then`
+    /// runs first (to show a tick, say), `oneStepFinished` after it, and `afterCount` last. The wait runs on the page,
+    /// so that nothing a tool does can lose the count. A step counts once: false, and nothing done, when it was
+    /// finished already.
+    bool finish(std::string_view name, float wait = 0, std::function<void()> then = nullptr,
+                std::function<void()> afterCount = nullptr);
 
 private:
     MedicalRecord* find(const std::deque<MedicalRecord>& records, std::string_view name) const;

@@ -17,6 +17,12 @@ bool finishStep(PBase& page, MedicalRecord& record, float wait, std::function<vo
     return true;
 }
 
+void showTick(const Node& tool)
+{
+    if (Node* tick = tool.getChildByTag(kTickTag))
+        tick->setVisible(true);
+}
+
 bool isTicked(const Node& tool)
 {
     const Node* tick = tool.getChildByTag(kTickTag);
