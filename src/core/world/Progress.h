@@ -10,7 +10,8 @@ namespace progress {
 constexpr int kMostMedalsAGame = 3;
 
 constexpr std::string_view kMedalCount = "medalCount";
-/// The medals and the page of the game finished last. They are never cleared.
+/// The medals and the page of the game finished last. They are never cleared, so the hub counts them only when it
+/// awards that game's medals.
 constexpr std::string_view kLastGameMedals = "m_nGameGetMedal";
 constexpr std::string_view kLastGamePage = "m_nGamePage";
 /// Pieces of clothing put on so far.
