@@ -202,6 +202,52 @@ TEST_F(BadSaves, ADamagedSaveFileIsSetAsideOrSetRightAndEveryScreenPlays)
     EXPECT_GT(countLogLines("saved progress: \""), 100);
 }
 
+TEST_F(BadSaves, AValueSetRightIsTakenFromTheSpareCopyWhenThatHoldsARightOne)
+{
+    const std::filesystem::path file = dataFolder() + "progress.xml";
+    const struct {
+        std::string key, good, flipped, right;
+    } cases[] = {
+        {"medalCount", "5000", "50:0", "5000"},
+        {"cureComplete", "1,2,3,4,5,6,7,8,9,10,11,12", "1,2,3,4,5,6,7,8,9,10,11,1x", "1,2,3,4,5,6,7,8,9,10,11,12"},
+        {"lastDay", "20240131", "20240231", "20240131"},
+        {"DressModel_select_hat", "3", "-3", "3"},
+    };
+    for (const auto& each : cases)
+        userDefaults().setString(each.key, each.good);
+    userDefaults().flush();
+    std::string damaged = onDisk(file);
+    for (const auto& each : cases) {
+        const std::string good = fmt::format(R"(key="{}" value="{}")", each.key, each.good);
+        ASSERT_NE(damaged.find(good), std::string::npos) << damaged;
+        damaged.replace(damaged.find(good), good.size(), fmt::format(R"(key="{}" value="{}")", each.key, each.flipped));
+        expectError(fmt::format(R"("{}" cannot hold "{}"; it now holds "{}", from the spare copy)", each.key,
+                                each.flipped, each.right));
+    }
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    shared<UserDefaults>() = UserDefaults();
+    progress::repair();
+    for (const auto& each : cases)
+        EXPECT_EQ(userDefaults().getString(each.key), each.right) << each.key;
+    // The file as it was is kept before the repair reaches the disk, and the spare copy keeps its good values.
+    EXPECT_EQ(onDisk(file.native() + ".damaged-1"), damaged);
+    userDefaults().flush();
+    EXPECT_EQ(onDisk(file), onDisk(file.native() + ".copy"));
+    shared<UserDefaults>() = UserDefaults();
+    for (const auto& each : cases)
+        EXPECT_EQ(userDefaults().getString(each.key), each.right) << each.key;
+
+    // Without a right value in the copy, the value is set right as before, and the copy follows.
+    userDefaults().setString("medalCount", "50:0");
+    userDefaults().flush();
+    shared<UserDefaults>() = UserDefaults();
+    expectError(R"("medalCount" cannot hold "50:0"; it now holds "0")");
+    progress::repair();
+    EXPECT_EQ(userDefaults().getInt("medalCount"), 0);
+    EXPECT_TRUE(std::filesystem::exists(file.native() + ".damaged-2"));
+}
+
 } // namespace
 
 namespace {
