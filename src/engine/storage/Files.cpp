@@ -23,14 +23,17 @@ fs::path absolute(std::string_view path)
     return fs::absolute(path, ignored);
 }
 
-/// The places on disk that a path may stand for, best first.
+/// The places on disk that a path may stand for, best first. An asset's path stays inside its folder.
 std::vector<fs::path> candidates(std::string_view path)
 {
     if (path.starts_with('/'))
         return {path};
     std::vector<fs::path> places;
-    for (const fs::path& folder : shared<Folders>().assets)
-        places.push_back(folder / path);
+    for (const fs::path& folder : shared<Folders>().assets) {
+        const fs::path place = (folder / path).lexically_normal();
+        if (const fs::path inside = place.lexically_relative(folder); !inside.empty() && *inside.begin() != "..")
+            places.push_back(place);
+    }
     return places;
 }
 
