@@ -87,6 +87,7 @@ bool Welcome::initInfoDialog()
     board->setScale(1.3f);
     board->setPosition(director().getWinSize().center());
     m_infoDialog = VDModalDialog::create(board);
+    m_infoDialog->setOnBackKey([this] { closeInfoDialog(); });
     addChild(m_infoDialog);
 
     if (ZQUtils::getZorvatChannel() == "GOOGLE_PLAY") {
@@ -175,12 +176,17 @@ void Welcome::onClickParentsButton()
     ZQUtils::showForParentDialog(product::kMoreGamesKey, product::kParentsLink);
 }
 
+void Welcome::closeInfoDialog()
+{
+    Common::sound.play("general:close");
+    m_infoDialog->close(false);
+}
+
 void Welcome::onInfoDialogClick(Node* button)
 {
     switch (button->getTag()) {
     case kCloseTag:
-        Common::sound.play("general:close");
-        return m_infoDialog->close(false);
+        return closeInfoDialog();
     case kLikeUsTag:
         Common::sound.play("general:open");
         return ZQUtils::openURL(product::kSocialLink);

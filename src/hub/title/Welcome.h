@@ -70,6 +70,8 @@ private:
     void onButtonClick(engine::Node* item);
     void onClickParentsButton();
     void onInfoDialogClick(engine::Node* button);
+    /// By its close button or the back key.
+    void closeInfoDialog();
 
     engine::Size m_visibleSize;
     engine::Vec2 m_visibleOrigin;
