@@ -15,6 +15,7 @@ namespace {
 struct Folders {
     std::vector<fs::path> assets; ///< In the order in which they are searched.
     std::string writable;
+    std::function<void(std::string_view)> watcher;
 };
 
 fs::path absolute(std::string_view path)
@@ -70,8 +71,19 @@ bool exists(std::string_view path)
     return !fullPath(path).empty();
 }
 
+namespace {
+
+void tellWatcher(std::string_view path)
+{
+    if (const auto& watcher = shared<Folders>().watcher)
+        watcher(path);
+}
+
+} // namespace
+
 std::optional<std::string> read(std::string_view path)
 {
+    tellWatcher(path);
     const std::string place = fullPath(path);
     if (place.empty()) {
         log::error("{}: no such file", path);
@@ -85,8 +97,14 @@ std::optional<std::string> read(std::string_view path)
 
 std::optional<std::string> readQuietly(std::string_view path)
 {
+    tellWatcher(path);
     const std::string place = fullPath(path);
     return place.empty() ? std::nullopt : bytesAt(place);
+}
+
+void watchReads(std::function<void(std::string_view path)> watcher)
+{
+    shared<Folders>().watcher = std::move(watcher);
 }
 
 std::vector<std::string> list(std::string_view folder)

@@ -66,7 +66,9 @@ void readSpriteLook(Json options, ZQSprite& sprite)
     readTint(options, sprite);
     readFlips(options, sprite);
     sprite.swallowTouches = true;
-    if (usesItsSize(options))
+    // One whose picture cannot be drawn still answers touches where it stands.
+    const Size drawn = sprite.getContentSize();
+    if (usesItsSize(options) || drawn.width <= 0 || drawn.height <= 0)
         sprite.setContentSize(readSize(options));
 }
 

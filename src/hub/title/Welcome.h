@@ -13,7 +13,8 @@ public:
     /// The toolbar's items, beside those that it defines itself.
     enum ButtonTag { kInfoTag = 126, kPrivacyTag = 132 };
 
-    /// Autoreleased. It is empty when the title's files are damaged.
+    /// Autoreleased. Null when the title cannot be built: without its layout or its play button. Any other part that
+    /// is missing or damaged is left out.
     static engine::Scene* scene();
     bool init() override;
 
@@ -34,7 +35,6 @@ private:
     static constexpr int kPlayTag = 0;
 
     // The animals and the play button (Welcome.cpp).
-    bool hasAllNodes() const;
     void initAnimalSkeletons();
     void onAnimalClick(ZQSkeletonAnimation* animal);
     void onAnimalSkeletonCompleted(ZQSkeletonAnimation* animal, int track);
@@ -61,7 +61,7 @@ private:
 
     // The buttons for grown-ups (Toolbar.cpp).
     bool initToolBar();
-    bool initInfoDialog();
+    void initInfoDialog();
     void initParentsButton();
     std::vector<ZQSprite*> slidingItems() const;
     void restoreToolBarPosition();
