@@ -2,6 +2,7 @@
 #include "core/router/SceneTable.h"
 #include "core/world/Progress.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefaults.h"
 #include "games/P006_Heal/P006_Heal.h"
 #include "hub/dialogs/GameOrnament.h"
@@ -16,9 +17,14 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -246,6 +252,64 @@ TEST_F(BadSaves, AValueSetRightIsTakenFromTheSpareCopyWhenThatHoldsARightOne)
     progress::repair();
     EXPECT_EQ(userDefaults().getInt("medalCount"), 0);
     EXPECT_TRUE(std::filesystem::exists(file.native() + ".damaged-2"));
+}
+
+TEST_F(BadSaves, ASecondGameOnTheFolderSaysSoPlaysAndLeavesTheFirstGamesProgressAlone)
+{
+    userDefaults().setInt(progress::kMedalCount, 5);
+    userDefaults().flush();
+    const std::filesystem::path file = dataFolder() + "progress.xml";
+    const std::string first = onDisk(file);
+    restartEngine();
+
+    // The first game, in a process of its own, holds the folder until the pipe closes.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t firstGame = fork();
+    if (firstGame == 0) {
+        ::close(pipe[1]);
+        const int lock = ::open((dataFolder() + "progress.lock").c_str(), O_RDWR | O_CREAT, 0644);
+        const bool holds = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0;
+        char ignored = 0;
+        while (holds && ::read(pipe[0], &ignored, 1) > 0) {
+        }
+        _exit(holds ? 0 : 1);
+    }
+    ::close(pipe[0]);
+    ASSERT_TRUE(runUntil([&] {
+        const int lock = ::open((dataFolder() + "progress.lock").c_str(), O_RDWR);
+        const bool isHeld = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0;
+        ::close(lock);
+        return isHeld;
+    }));
+
+    expectError("another copy of the game is running and saves here");
+    launchPastSplash();
+    const Sprite* notice = findBelow<Sprite>(waitFor<Welcome>(), [](const Sprite& sprite) {
+        return sprite.getTexture() && sprite.getContentSize().width > 400 && sprite.getZOrder() == 99;
+    });
+    ASSERT_TRUE(notice);
+    run(5);
+    saveScreen("title-open-twice");
+    QuickGame::standInFor(entity::kFirstPatient);
+    hub.enter();
+    hub.visit(entity::kFirstPatient);
+    tapIntroductionAway();
+    finger.tap({700, 400});
+    EXPECT_EQ(hub.waitUntilHome().queryMedalLabel()->getText(), "x6");
+    EXPECT_EQ(onDisk(file), first);
+    EXPECT_EQ(countLogLines("another copy of the game"), 1);
+
+    ::close(pipe[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(firstGame, &status, 0), firstGame);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Alone on the folder, it saves again.
+    restart();
+    EXPECT_EQ(userDefaults().getInt(progress::kMedalCount), 5);
+    userDefaults().setInt(progress::kMedalCount, 7);
+    EXPECT_TRUE(userDefaults().flush());
+    EXPECT_FALSE(findBelow<Sprite>(waitFor<Welcome>(), [](const Sprite& sprite) { return sprite.getZOrder() == 99; }));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/page/PBase.h"
 #include "core/router/Middle.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefaults.h"
 #include "engine/system/Log.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "framework/touch/ZQButton.h"
@@ -58,8 +60,24 @@ bool Welcome::init()
     initAnimalSkeletons();
     if (!initToolBar())
         return false;
+    showWhetherItSaves();
     Common::sound.preload("start");
     return true;
+}
+
+// Another window of the game saves in the same folder, so this one saves nothing: the grown-up is told so here.
+void Welcome::showWhetherItSaves()
+{
+    constexpr float kAboveTheBottom = 75;
+    constexpr int kOverTheIntro = 99;
+    if (!userDefaults().isFolderInUse())
+        return;
+    Sprite* notice = Sprite::create("game/title/inUse.png");
+    if (!notice)
+        return;
+    notice->setScale(TO_SCALE_HEIGHT);
+    notice->setPosition(m_visibleOrigin + Vec2{m_visibleSize.width / 2, kAboveTheBottom * TO_SCALE_HEIGHT});
+    addChild(notice, kOverTheIntro);
 }
 
 void Welcome::onEnter()

@@ -39,6 +39,7 @@ private:
     void onAnimalClick(ZQSkeletonAnimation* animal);
     void onAnimalSkeletonCompleted(ZQSkeletonAnimation* animal, int track);
     void onClickPlayButton(engine::Node* button);
+    void showWhetherItSaves();
 
     // The intro (Intro.cpp).
     void onShowLeafs();
