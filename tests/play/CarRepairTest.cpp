@@ -25,7 +25,7 @@ public:
         if (ZQLayerJson* wiring = closeUp(kWiring))
             joinWire(*wiring);
         else if (!isFinished(Car::kCarLine))
-            carry("lead", [&] { return centerOf(part("engine")) - centerOf(part("lead")); });
+            carryBy("lead", [&] { return centerOf(part("engine")) - centerOf(part("lead")); });
         else if (ZQSprite* dent = firstOf("broken", 3, isShown))
             hammer(*dent);
         else if (ZQSprite* scratch = firstOf("wound", 4, isShown))
@@ -45,7 +45,7 @@ public:
 
     bool holdPumpTo(ZQSprite& wheel)
     {
-        return carry("pump", [&] {
+        return carryBy("pump", [&] {
             const Rect pump = part("pump").getContentRectInWorld();
             return wheel.getWorldPosition() - Vec2{pump.x, pump.top()};
         });
@@ -53,14 +53,14 @@ public:
 
     bool holdGunToFiller()
     {
-        return carry("oilgun", [&] {
+        return carryBy("oilgun", [&] {
             return part("oilmouth").getWorldPosition() - part("oilgun").convertToWorldSpace({3, 682});
         });
     }
 
 private:
     /// Drags the tool by what is left of the way, until it is there or sticks. The finger stays down.
-    bool carry(std::string_view name, const std::function<Vec2()>& wayLeft)
+    bool carryBy(std::string_view name, const std::function<Vec2()>& wayLeft)
     {
         if (!press(part(name)))
             return false;
@@ -68,15 +68,6 @@ private:
         moveBy(wayLeft(), kChildSpeed);
         moveBy({1, 0});
         return true;
-    }
-
-    ZQSprite* firstOf(std::string_view stem, int count, bool (*test)(const Node&)) const
-    {
-        for (int number = 1; number <= count; ++number) {
-            if (ZQSprite& each = part(fmt::format("{}{}", stem, number)); test(each))
-                return &each;
-        }
-        return nullptr;
     }
 
     /// The pump would catch on the front wheel on its way to the rear one.
@@ -103,7 +94,7 @@ private:
 
     void hammer(ZQSprite& dent)
     {
-        if (!carry("hammer", [&] { return centerOf(dent) - centerOf(*part("hammer").getChildAt(0)); }))
+        if (!carryBy("hammer", [&] { return centerOf(dent) - centerOf(*part("hammer").getChildAt(0)); }))
             return;
         picture("hammer");
         waitUntil([&] { return part("hammer").numberOfRunningActions() == 0; }, 1.5f);
@@ -111,7 +102,7 @@ private:
 
     void paint(ZQSprite& scratch)
     {
-        if (!carry("lacquer", [&] { return centerOf(scratch) - centerOf(part("lacquer")) - Vec2{-100, 60}; }))
+        if (!carryBy("lacquer", [&] { return centerOf(scratch) - centerOf(part("lacquer")) - Vec2{-100, 60}; }))
             return;
         wait(0.4f);
         picture("paint");

@@ -19,7 +19,8 @@ constexpr int kWoundFrameTag = 1999;
 
 class PandaPlayer : public Player {
 public:
-    using Player::closeUp, Player::isFinished, Player::part, Player::partOf, Player::tap, Player::release;
+    using Player::carry, Player::closeUp, Player::isFinished, Player::part, Player::partOf, Player::tap,
+        Player::release;
 
     void doNextThing() override
     {
@@ -47,17 +48,6 @@ public:
             watchTheEnd();
     }
 
-    /// The finger stays down.
-    bool carry(std::string_view name, Vec2 target)
-    {
-        ZQSprite& tool = part(name);
-        if (!press(tool))
-            return false;
-        wait(0.15f);
-        bring(tool, target, [&] { return !tool.isVisible() || !tool.moveAble; });
-        return true;
-    }
-
     ZQSprite* bareWound() const
     {
         return firstOf("wound0", 3, [](ZQSprite& wound) {
@@ -73,15 +63,6 @@ public:
 private:
     ZQSprite* dirtyBlot() const { return firstOf("blot0", 4, isDirty); }
     static bool isDirty(ZQSprite& blot) { return blot.getOpacity() > 6; }
-
-    ZQSprite* firstOf(std::string_view stem, int count, bool (*test)(ZQSprite&)) const
-    {
-        for (int number = 1; number <= count; ++number) {
-            if (ZQSprite& each = part(fmt::format("{}{}", stem, number)); test(each))
-                return &each;
-        }
-        return nullptr;
-    }
 
     /// Goes round until the screwdriver trembles, and rests there.
     void turnDial(ZQLayerJson& padlock)

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 
 namespace engine {
 struct Bone;
@@ -86,8 +87,19 @@ public:
     // Tools (Tools.cpp).
 
     static void saveToolStatus(engine::Node* tool);
-    /// Sends the tool back to its saved place. The page is disabled until `onNotifyOverToolRestored`.
+    /// Sends the tool back to its saved place by `flyToolHome`. The page is disabled until `onNotifyOverToolRestored`.
     void restoreToolStatus(engine::Node* tool, float seconds, bool stopFirst);
+    /// The one way home of a tool: back to its saved place, rotation and scale in `seconds`, shown. The arrival runs on
+    /// the page, so that stopping the tool's actions cannot cancel it: the tool lands at home in its saved z order, and
+    /// then `arrived` runs. A later flight of the same tool takes the place of this one's arrival, and a child who
+    /// takes the tool again on its way ends the flight where it is. `locked` clears its draggable flag at once, for
+    /// `arrived` to set again. A node that is no framework node logs an error and stays.
+    void flyToolHome(engine::Node* tool, float seconds, bool stopFirst, std::function<void()> arrived = nullptr,
+                     bool locked = false);
+    bool isFlyingHome(const engine::Node* tool) const { return m_flightsHome.contains(tool); }
+    bool isFlyingHomeLocked(const engine::Node* tool) const;
+    /// Whether a locked tool is on its way home: a child waits for it to land before taking the next thing.
+    bool isAnyToolFlyingHomeLocked() const;
     /// Into the layout when there is no parent.
     void addParticleEffect(std::string_view file, engine::Vec2 point, engine::Node* parent = nullptr);
 
@@ -192,8 +204,6 @@ protected:
     void leaveFor(JumpType jump);
     void autoAddEffectSound();
     void autoPlayBackgroundMusic();
-    /// Disables the page and moves the tool home; `arrived` runs on the tool, so stopping its actions cancels it.
-    void flyToolHome(engine::Node* tool, float seconds, bool stopFirst, std::function<void()> arrived);
 
     // The loading curtain (Curtain.cpp).
 
@@ -323,6 +333,14 @@ private:
     int m_nextPage = 0;
     Eye m_leftEye;
     Eye m_rightEye;
+
+    struct FlightHome {
+        int number = 0;
+        bool isLocked = false;
+    };
+    /// Each tool on its way home, with its latest flight.
+    std::map<const engine::Node*, FlightHome> m_flightsHome;
+    int m_flightsStarted = 0;
 
     std::vector<GuideRecord> m_guides;
     engine::Ref<ZQSprite> m_shakingTool;

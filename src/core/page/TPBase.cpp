@@ -71,6 +71,7 @@ void TPBase::toolOnMoveEnded(ZQSprite* /*tool*/, ZQTouchEvent& /*event*/)
 
 void TPBase::restoreMyToolStatus(ZQSprite* tool, float seconds, bool stopFirst)
 {
+    setEnabled(false, true);
     flyToolHome(tool, seconds, stopFirst, [this, tool] { restoreMyToolZOrder(tool); });
 }
 
@@ -84,14 +85,22 @@ void TPBase::restoreMyToolZOrder(ZQSprite* tool)
 
 void TPBase::setMyToolMoveAble(ZQSprite* tool, bool movable, float wait)
 {
-    if (tool->moveAble != movable)
+    if (tool->moveAble == movable)
+        return;
+    if (wait > 0)
         tool->runAction(after(wait, [tool, movable] { tool->moveAble = movable; }));
+    else
+        tool->moveAble = movable;
 }
 
 void TPBase::setMyToolVisible(Node* tool, bool visible, float wait)
 {
-    if (tool->isVisible() != visible)
+    if (tool->isVisible() == visible)
+        return;
+    if (wait > 0)
         tool->runAction(sequence(delay(wait), visible ? show() : hide()));
+    else
+        tool->setVisible(visible);
 }
 
 void TPBase::resetNodePoint(std::string_view spriteName, std::string_view boneName, Vec2 offset, float degrees)

@@ -36,9 +36,10 @@ protected:
     /// Takes the tool's present place as its home, and enables it.
     virtual void openToolMoveAble(ZQSprite* tool);
     static void saveMyToolStatus(ZQSprite* tool) { saveToolStatus(tool); }
-    /// The page is disabled while the tool flies.
+    /// Sends the tool home by `flyToolHome`. The page is disabled while the tool flies.
     void restoreMyToolStatus(ZQSprite* tool, float seconds, bool stopFirst);
-    /// These two do nothing when the tool is that way now. The wait runs on the tool.
+    /// These two do nothing when the tool is that way now. Without a wait the change is made at once, so that nothing
+    /// later in the same step can undo it; a wait runs on the tool.
     static void setMyToolMoveAble(ZQSprite* tool, bool movable, float wait);
     static void setMyToolVisible(engine::Node* tool, bool visible, float wait);
     static void openMoveAble(ZQBase* tool) { tool->moveAble = true; }

@@ -1,7 +1,11 @@
 #include "core/page/PBase.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/system/Log.h"
 #include "services/Common.h"
+#include "utils/ZQUtils.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -18,21 +22,56 @@ void PBase::saveToolStatus(Node* tool)
 
 void PBase::restoreToolStatus(Node* tool, float seconds, bool stopFirst)
 {
+    if (!convertToZQBase(tool))
+        return log::error("a tool to send home is no framework node");
+    setEnabled(false, true);
     flyToolHome(tool, seconds, stopFirst, [this, tool] { onNotifyOverToolRestored(tool); });
 }
 
-void PBase::flyToolHome(Node* tool, float seconds, bool stopFirst, std::function<void()> arrived)
+void PBase::flyToolHome(Node* tool, float seconds, bool stopFirst, std::function<void()> arrived, bool locked)
 {
-    setEnabled(false, true);
-    if (stopFirst)
-        tool->stopAllActions();
     ZQBase* base = convertToZQBase(tool);
     if (!base)
-        return;
+        return log::error("a tool to send home is no framework node");
+    if (locked)
+        base->moveAble = false;
+    if (stopFirst)
+        tool->stopAllActions();
     base->restoreSavedPosition(seconds);
     base->restoreSavedRotate(seconds);
     base->restoreSavedScale(seconds);
-    tool->runAction(sequence(show(), after(seconds, std::move(arrived))));
+    tool->runAction(show());
+    const int flight = ++m_flightsStarted;
+    m_flightsHome[tool] = {.number = flight, .isLocked = locked};
+    const std::int64_t started = ZQUtils::millisecond();
+    runAction(after(seconds, [this, flight, started, held = Ref<Node>(tool), arrived = std::move(arrived)] {
+        const auto found = m_flightsHome.find(held.get());
+        if (found == m_flightsHome.end() || found->second.number != flight)
+            return;
+        m_flightsHome.erase(found);
+        // A child who has taken the tool again on its way has ended the flight.
+        if (convertToZQBase(held.get())->touchBeganTime > started)
+            return;
+        // Whatever stopped the tool's actions on the way, it lands at home.
+        ZQBase* landed = convertToZQBase(held.get());
+        landed->restoreSavedPosition();
+        landed->restoreSavedRotate();
+        landed->restoreSavedScale();
+        landed->restoreSavedZOrder();
+        if (arrived)
+            arrived();
+    }));
+}
+
+bool PBase::isFlyingHomeLocked(const Node* tool) const
+{
+    const auto found = m_flightsHome.find(tool);
+    return found != m_flightsHome.end() && found->second.isLocked;
+}
+
+bool PBase::isAnyToolFlyingHomeLocked() const
+{
+    return std::ranges::any_of(m_flightsHome, [](const auto& flight) { return flight.second.isLocked; });
 }
 
 void PBase::onNotifyOverToolRestored(Node* tool)

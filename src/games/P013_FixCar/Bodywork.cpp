@@ -1,6 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "games/P013_FixCar/P013_FixCar.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -25,15 +26,16 @@ ActionRef swing(float rest)
 
 void P013_FixCar::pickUpHammer(const Touch& touch)
 {
-    m_hammer->stopAllActions();
-    m_hammer->runAction(moveTo(0.1f, m_hammer->locationInParent(touch) + m_hammer->getContentSize().at({-0.5f, 0.5f})));
+    m_hammer->sprite().stopAllActions();
+    m_hammer->sprite().runAction(moveTo(0.1f, m_hammer->sprite().locationInParent(touch) +
+                                                  m_hammer->sprite().getContentSize().at({-0.5f, 0.5f})));
     m_isHammering = false;
     pointAt(m_dents.random());
 }
 
 bool P013_FixCar::moveHammer()
 {
-    if (findMedicalRecordC(kCarBroken)->state == heal_state::UnderWay)
+    if (repair(kCarBroken).state == heal_state::UnderWay)
         return false;
     if (ZQSprite* dent = m_dents.firstTouching(m_hammerHead->getContentRectInWorld()))
         strike(dent);
@@ -43,47 +45,47 @@ bool P013_FixCar::moveHammer()
 void P013_FixCar::strike(ZQSprite* dent)
 {
     stopPointing();
-    findMedicalRecordC(kCarBroken)->state = heal_state::UnderWay;
+    repair(kCarBroken).state = heal_state::UnderWay;
     m_dents.remove(dent);
-    setEnabled(false, true);
-    setLocked(m_hammer, true);
+    m_tools.setToolsEnabled(false);
+    m_tools.lock(*m_hammer, true);
     m_isHammering = true;
-    m_hammer->runAction(repeat(swing(m_hammer->getSavedRotate()), 3));
+    m_hammer->sprite().runAction(repeat(swing(m_hammer->sprite().getSavedRotate()), 3));
     dent->runAction(after(kSecondsPerDent, [this, dent] { removeBroken(dent); }));
 }
 
 void P013_FixCar::removeBroken(ZQSprite* dent)
 {
     dent->setVisible(false);
-    restoreMyToolStatus(m_hammer);
+    m_tools.sendHome(*m_hammer);
     playPutDown();
-    CMedicalRecord& repair = *findMedicalRecordC(kCarBroken);
-    repair.state = heal_state::NotBegun;
-    if (--repair.count < 1) {
+    MedicalRecord& record = repair(kCarBroken);
+    record.state = heal_state::NotBegun;
+    if (--record.count < 1) {
         stopPointing();
-        showTickOf(Tool::Hammer);
-        setLocked(m_hammer, true);
+        m_tools.showTick(*m_hammer);
+        m_tools.lock(*m_hammer, true);
         Common::sound.stop(kHammerSound);
-        finishRepair(kCarBroken);
+        m_steps.finish(kCarBroken);
     }
-    setEnabled(true, true);
+    m_tools.setToolsEnabled(true);
 }
 
 void P013_FixCar::releaseHammer()
 {
-    setLocked(m_hammer, findMedicalRecordC(kCarBroken)->finished);
+    m_tools.lock(*m_hammer, repair(kCarBroken).finished);
     if (m_isHammering)
         return;
     playPutDown();
-    restoreMyToolStatus(m_hammer);
+    m_tools.sendHome(*m_hammer);
 }
 
 void P013_FixCar::moveLacquer()
 {
-    CMedicalRecord& repair = *findMedicalRecordC(kCarWound);
-    if (repair.state != heal_state::NotBegun)
+    MedicalRecord& record = repair(kCarWound);
+    if (record.state != heal_state::NotBegun)
         return;
-    const Vec2 paint = m_lacquer->getContentRectInWorld().center() + kCanToPaint;
+    const Vec2 paint = m_lacquer->sprite().getContentRectInWorld().center() + kCanToPaint;
     ZQSprite* scratch = m_scratches.firstWhere(
         [&](ZQSprite& each) { return isOneCollideWithOne(paint, &each, true, kPaintReach, kPaintReach); });
     if (!scratch)
@@ -91,7 +93,7 @@ void P013_FixCar::moveLacquer()
 
     m_scratches.remove(scratch);
     stopPointing();
-    repair.state = heal_state::UnderWay;
+    record.state = heal_state::UnderWay;
     startSpray();
     scratch->runAction(sequence(fadeOut(kSecondsPerScratch), call([this, scratch] { removeWound(scratch); })));
 }
@@ -103,8 +105,8 @@ void P013_FixCar::startSpray()
     if (!m_spray)
         return;
     m_spray->setScale(1.4f);
-    m_spray->setPosition({4, m_lacquer->getContentSize().height - 17});
-    m_lacquer->addChild(m_spray, 100);
+    m_spray->setPosition({4, m_lacquer->sprite().getContentSize().height - 17});
+    m_lacquer->sprite().addChild(m_spray, 100);
 }
 
 void P013_FixCar::removeWound(ZQSprite* scratch)
@@ -112,26 +114,26 @@ void P013_FixCar::removeWound(ZQSprite* scratch)
     scratch->setVisible(false);
     if (ParticleSystem* spray = std::exchange(m_spray, nullptr))
         spray->stop();
-    CMedicalRecord& repair = *findMedicalRecordC(kCarWound);
-    repair.state = heal_state::NotBegun;
-    if (--repair.count > 0)
+    MedicalRecord& record = repair(kCarWound);
+    record.state = heal_state::NotBegun;
+    if (--record.count > 0)
         return;
 
     stopPointing();
-    restoreMyToolStatus(m_lacquer);
+    m_tools.sendHome(*m_lacquer);
     playPutDown();
-    m_lacquer->setAnchorPoint(kMiddle);
-    setLocked(m_lacquer, true);
-    showTickOf(Tool::Lacquer, 1);
+    m_lacquer->sprite().setAnchorPoint(kMiddle);
+    m_tools.lock(*m_lacquer, true);
+    m_tools.showTick(*m_lacquer, 1);
     Common::sound.stop(kSpraySound);
-    finishRepair(kCarWound);
+    m_steps.finish(kCarWound);
 }
 
 void P013_FixCar::releaseLacquer()
 {
     Common::sound.stop(kSpraySound);
-    if (findMedicalRecordC(kCarWound)->finished)
-        return showTickOf(Tool::Lacquer);
-    restoreMyToolStatus(m_lacquer);
+    if (repair(kCarWound).finished)
+        return m_tools.showTick(*m_lacquer);
+    m_tools.sendHome(*m_lacquer);
     playPutDown();
 }

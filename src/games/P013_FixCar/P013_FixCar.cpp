@@ -3,7 +3,6 @@
 #include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "games/common/LayoutParts.h"
-#include "games/common/Steps.h"
 
 using namespace engine;
 
@@ -57,47 +56,11 @@ bool P013_FixCar::initScene()
 
 void P013_FixCar::initCureRecords()
 {
-    initMedicalRecord(kCarWound, kScratches, heal_state::NotBegun);
-    initMedicalRecord(kCarBroken, kDents, heal_state::NotBegun);
-    initMedicalRecord(kCarTyre, kTyres, heal_state::NotBegun);
-    initMedicalRecord(kCarOil, 1, heal_state::NotBegun);
-    initMedicalRecord(kCarLine, kWireEnds, heal_state::NotBegun);
-
-    saveMedicalRecord(kCarLine, 1, heal_state::NotBegun);
-    saveMedicalRecord(kCarBroken, kDents, heal_state::NotBegun);
-    saveMedicalRecord(kCarWound, kScratches, heal_state::NotBegun);
-    saveMedicalRecord(kCarTyre, kTyres, heal_state::NotBegun);
-    saveMedicalRecord(kCarOil, 1, heal_state::NotBegun);
-}
-
-void P013_FixCar::initMedicalRecord(std::string_view name, int count, heal_state state)
-{
-    m_repairs.push_back({.name = std::string(name), .state = state, .count = count});
-}
-
-// NOLINTNEXTLINE(bugprone-virtual-near-miss)
-P013_FixCar::CMedicalRecord* P013_FixCar::findMedicalRecordC(std::string_view name)
-{
-    if (const auto found = std::ranges::find(m_repairs, name, &CMedicalRecord::name); found != m_repairs.end())
-        m_currentRepair = &*found;
-    return m_currentRepair;
-}
-
-void P013_FixCar::finishRepair(std::string_view step)
-{
-    CMedicalRecord& repair = *findMedicalRecordC(step);
-    repair.state = heal_state::Done;
-    repair.finished = true;
-    finishStep(*this, *findMedicalRecord(step), 0, [this] { oneStepFinished(); });
-}
-
-void P013_FixCar::showTickOf(Tool tool, float wait)
-{
-    ZQSprite* tick = m_ticks.at(static_cast<int>(tool) - 1);
-    if (wait > 0)
-        tick->runAction(sequence(delay(wait), show()));
-    else
-        tick->setVisible(true);
+    m_steps.add(kCarLine, kWireEnds);
+    m_steps.add(kCarBroken, kDents);
+    m_steps.add(kCarWound, kScratches);
+    m_steps.add(kCarTyre, kTyres);
+    m_steps.add(kCarOil, 1);
 }
 
 void P013_FixCar::parkGauge(ZQSprite* part)
@@ -106,8 +69,8 @@ void P013_FixCar::parkGauge(ZQSprite* part)
     part->setPosition(part->getSavedPosition() + Vec2{0, kGaugeLift});
 }
 
-void P013_FixCar::slideGauge(ZQSprite* part, float lift)
+void P013_FixCar::slideGauge(ZQSprite* part, float lift, float seconds)
 {
     part->stopAllActions();
-    part->runAction(moveTo(kGaugeSeconds, part->getSavedPosition() + Vec2{0, lift}));
+    part->runAction(moveTo(seconds, part->getSavedPosition() + Vec2{0, lift}));
 }

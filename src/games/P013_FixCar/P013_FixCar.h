@@ -2,7 +2,9 @@
 
 #include "core/page/PBase.h"
 #include "games/common/CloseUp.h"
+#include "games/common/StepBook.h"
 #include "games/common/Targets.h"
+#include "games/common/Tools.h"
 
 namespace engine {
 class ParticleSystem;
@@ -10,8 +12,6 @@ class ParticleSystem;
 class LayoutParts;
 
 /// The timed car repair: the elephant washes the car, and five tools mend it, in any order.
-///
-/// A tool is locked by its draggable and clickable flags, because every flight home enables the whole page.
 class P013_FixCar : public PBase {
 public:
     static constexpr int kPage = 1013;
@@ -28,12 +28,10 @@ public:
 
 protected:
     void tipStart() override { beginGuideListening(); }
-    void onNotifyOverToolRestored(engine::Node* tool) override;
 
 private:
-    /// The tools' user tags, from the top of the column down.
-    enum class Tool { Lead = 1, Hammer, Lacquer, Pump, OilGun };
-    using CMedicalRecord = MedicalRecord;
+    /// The tools' kinds, from the top of the column down.
+    enum class Kind { Lead = 1, Hammer, Lacquer, Pump, OilGun };
 
     static constexpr int kToolPriority = -111;
     static constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
@@ -45,32 +43,17 @@ private:
 
     bool initScene();
     void initCureRecords();
-    void initMedicalRecord(std::string_view name, int count, heal_state state);
-    // The game's own records, beside the page's: these do not stand in for the page's lookups.
-    // NOLINTBEGIN(bugprone-virtual-near-miss)
-    /// Gives the current record when none has the name.
-    CMedicalRecord* findMedicalRecordC(std::string_view name);
-    CMedicalRecord* getCurrentMedicalRecordC() const { return m_currentRepair; }
-    // NOLINTEND(bugprone-virtual-near-miss)
-    /// Counts the step at once, and only once.
-    void finishRepair(std::string_view step);
-    void showTickOf(Tool tool, float wait = 0);
+    MedicalRecord& repair(std::string_view step) const { return *m_steps.record(step); }
     static void parkGauge(ZQSprite* part);
-    static void slideGauge(ZQSprite* part, float lift);
+    static void slideGauge(ZQSprite* part, float lift, float seconds = kGaugeSeconds);
 
     // What all tools share (Tools.cpp).
 
     bool initTools();
-    void addListenner(ZQSprite* tool);
-    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch);
-    bool toolOnMoving(ZQSprite* tool);
-    void toolOnMoveEnded(ZQSprite* tool);
-    /// Moves and scales the tool back to its rest. The page is disabled meanwhile.
-    void restoreMyToolStatus(ZQSprite* tool);
-    static void setLocked(ZQSprite* tool, bool locked) { tool->moveAble = tool->clickAble = !locked; }
+    void toolOnTouchAble(Tool& tool, const engine::Touch& touch);
+    bool toolOnMoving(Tool& tool);
+    void toolOnMoveEnded(Tool& tool);
     static void playPutDown();
-    static void pointAt(const ZQSprite* target);
-    static void stopPointing();
 
     // The wash (Wash.cpp).
 
@@ -133,9 +116,8 @@ private:
     void lineOnTouchEnded(ZQSprite* end);
     void stopSparks();
 
-    /// The tools' own rules go by these; the idle hints go by the base's records.
-    std::deque<CMedicalRecord> m_repairs;
-    CMedicalRecord* m_currentRepair = nullptr;
+    StepBook m_steps{*this};
+    Toolbox m_tools{*this, m_steps};
     Targets m_ticks;
 
     ZQSprite* m_tip = nullptr;
@@ -146,16 +128,16 @@ private:
     bool m_isElephantHeld = false;
     bool m_isMudDone = false;
 
-    ZQSprite* m_hammer = nullptr;
+    Tool* m_hammer = nullptr;
     ZQSprite* m_hammerHead = nullptr;
     Targets m_dents;
     bool m_isHammering = false;
 
-    ZQSprite* m_lacquer = nullptr;
+    Tool* m_lacquer = nullptr;
     Targets m_scratches;
     engine::ParticleSystem* m_spray = nullptr;
 
-    ZQSprite* m_pump = nullptr;
+    Tool* m_pump = nullptr;
     Targets m_flatWheels;
     ZQSprite* m_pumpedWheel = nullptr; ///< From the contact to the release.
     ZQSprite* m_barometer = nullptr;
@@ -166,7 +148,7 @@ private:
     float m_airFraction = 0;
     bool m_hasBurst = false;
 
-    ZQSprite* m_oilGun = nullptr;
+    Tool* m_oilGun = nullptr;
     ZQSprite* m_oilMouth = nullptr;
     ZQSprite* m_oilGauge = nullptr;
     ZQSprite* m_oilNeedle = nullptr;
@@ -176,7 +158,7 @@ private:
     bool m_isFlowRunning = false;
     bool m_isOilDone = false;
 
-    ZQSprite* m_lead = nullptr;
+    Tool* m_lead = nullptr;
     ZQSprite* m_engine = nullptr;
     engine::ParticleSystem* m_smoke = nullptr;
     CloseUp m_wiring;

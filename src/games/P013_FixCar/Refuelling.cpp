@@ -1,6 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -15,6 +16,7 @@ constexpr float kMouthReach = 10;
 constexpr int kNeedleTurns = 35;
 constexpr float kDegreesPerTurn = 5;
 constexpr float kOilGaugeLift = 500;
+constexpr float kSecondsToShowGauge = 0.3f;
 
 } // namespace
 
@@ -28,14 +30,14 @@ void P013_FixCar::initOilGauge(LayoutParts& parts)
 void P013_FixCar::pickUpOilGun()
 {
     pointAt(m_oilMouth);
-    m_oilGun->loadSpriteTexture("game/P013/oilgun_1.png");
-    m_oilGun->setAnchorPoint(kGunGrip);
-    m_oilGun->setScale(kHeldScale);
+    m_oilGun->sprite().loadSpriteTexture("game/P013/oilgun_1.png");
+    m_oilGun->sprite().setAnchorPoint(kGunGrip);
+    m_oilGun->sprite().setScale(kHeldScale);
 }
 
 void P013_FixCar::moveOilGun()
 {
-    const Vec2 nozzle = m_oilMouth->getParent()->convertToNodeSpace(m_oilGun->convertToWorldSpace(kNozzle));
+    const Vec2 nozzle = m_oilMouth->getParent()->convertToNodeSpace(m_oilGun->sprite().convertToWorldSpace(kNozzle));
     const Vec2 mouth = m_oilMouth->getPosition();
     if (!Rect{mouth.x - kMouthReach, mouth.y - kMouthReach, 2 * kMouthReach, 2 * kMouthReach}.contains(nozzle)) {
         m_isGunAtMouth = false;
@@ -47,8 +49,10 @@ void P013_FixCar::moveOilGun()
         return;
 
     stopPointing();
-    restoreMyToolStatus(m_oilGauge);
-    restoreMyToolStatus(m_oilNeedle);
+    for (ZQSprite* part : {m_oilGauge, m_oilNeedle}) {
+        slideGauge(part, 0, kSecondsToShowGauge);
+        part->setVisible(true);
+    }
     if (m_isOilDone || isScheduled(&P013_FixCar::oilWatch))
         return;
     schedule(&P013_FixCar::oilWatch);
@@ -86,13 +90,13 @@ void P013_FixCar::finishRefuelling()
     m_oilGauge->setVisible(false);
     m_oilNeedle->setVisible(false);
 
-    restoreMyToolStatus(m_oilGun);
+    m_tools.sendHome(*m_oilGun);
     playPutDown();
-    setLocked(m_oilGun, true);
-    m_oilGun->setAnchorPoint(kMiddle);
-    m_oilGun->loadSpriteTexture(kGunAtRest);
-    showTickOf(Tool::OilGun, 1);
-    finishRepair(kCarOil);
+    m_tools.lock(*m_oilGun, true);
+    m_oilGun->sprite().setAnchorPoint(kMiddle);
+    m_oilGun->sprite().loadSpriteTexture(kGunAtRest);
+    m_tools.showTick(*m_oilGun, 1);
+    m_steps.finish(kCarOil);
 }
 
 void P013_FixCar::releaseOilGun()
@@ -102,10 +106,10 @@ void P013_FixCar::releaseOilGun()
     Common::sound.stop(kOilSound);
     slideGauge(m_oilGauge, kOilGaugeLift);
     slideGauge(m_oilNeedle, kOilGaugeLift);
-    m_oilGun->loadSpriteTexture(kGunAtRest);
-    restoreMyToolStatus(m_oilGun);
+    m_oilGun->sprite().loadSpriteTexture(kGunAtRest);
+    m_tools.sendHome(*m_oilGun);
     if (m_isOilDone)
-        showTickOf(Tool::OilGun);
+        m_tools.showTick(*m_oilGun);
     else
         playPutDown();
 }

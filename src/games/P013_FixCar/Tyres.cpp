@@ -1,6 +1,7 @@
 #include "engine/actions/Actions.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -44,9 +45,9 @@ void P013_FixCar::showDigits(bool shown)
 
 void P013_FixCar::pickUpPump()
 {
-    showPicture(m_pump, "pump_1");
-    m_pump->setAnchorPoint(kPumpGrip);
-    m_pump->setScale(kHeldScale);
+    showPicture(&m_pump->sprite(), "pump_1");
+    m_pump->sprite().setAnchorPoint(kPumpGrip);
+    m_pump->sprite().setScale(kHeldScale);
     pointAt(m_flatWheels.random());
 }
 
@@ -54,7 +55,7 @@ bool P013_FixCar::movePump()
 {
     if (m_pumpedWheel)
         return false;
-    const Rect pump = m_pump->getContentRectInWorld();
+    const Rect pump = m_pump->sprite().getContentRectInWorld();
     ZQSprite* wheel = m_flatWheels.firstWhere([&](ZQSprite& each) {
         const Vec2 valve = each.getWorldPosition();
         return Rect{valve.x - kValveReach, valve.y - kValveReach, 2 * kValveReach, 2 * kValveReach}.contains(
@@ -106,11 +107,11 @@ void P013_FixCar::burstTyre()
     m_air = 0;
     m_hasBurst = true;
 
-    showPicture(m_pump, "pump");
-    m_pump->setScale(1);
-    m_pump->setAnchorPoint(kMiddle);
-    restoreMyToolStatus(m_pump);
-    setLocked(m_pump, true);
+    showPicture(&m_pump->sprite(), "pump");
+    m_pump->sprite().setScale(1);
+    m_pump->sprite().setAnchorPoint(kMiddle);
+    m_tools.sendHome(*m_pump);
+    m_tools.lock(*m_pump, true);
     playPutDown();
 }
 
@@ -126,25 +127,25 @@ void P013_FixCar::stopPumping()
 
 void P013_FixCar::releasePump()
 {
-    CMedicalRecord& repair = *findMedicalRecordC(kCarTyre);
+    MedicalRecord& record = repair(kCarTyre);
     const ZQSprite* wheel = std::exchange(m_pumpedWheel, nullptr);
     const bool isPumped = wheel && m_air >= kEnoughAir;
     stopPumping();
     if (isPumped) {
         m_flatWheels.remove(wheel);
-        --repair.count;
+        --record.count;
         playPutDown();
     }
     if (!m_hasBurst)
         playPutDown();
 
-    showPicture(m_pump, "pump");
-    m_pump->setScale(1);
-    restoreMyToolStatus(m_pump);
-    setLocked(m_pump, repair.count < 1);
-    if (repair.count > 0)
+    showPicture(&m_pump->sprite(), "pump");
+    m_pump->sprite().setScale(1);
+    m_tools.sendHome(*m_pump);
+    m_tools.lock(*m_pump, record.count < 1);
+    if (record.count > 0)
         return;
-    showTickOf(Tool::Pump, 1);
+    m_tools.showTick(*m_pump, 1);
     Common::sound.stop(kBurstSound);
-    finishRepair(kCarTyre);
+    m_steps.finish(kCarTyre);
 }

@@ -3,6 +3,7 @@
 #include "engine/system/Log.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -43,10 +44,10 @@ bool P013_FixCar::initEngine()
 
 void P013_FixCar::moveLead()
 {
-    if (m_wasWiringOpened || !isOneCollideWithOne(m_lead, m_engine) || !showDialog())
+    if (m_wasWiringOpened || !isOneCollideWithOne(&m_lead->sprite(), m_engine) || !showDialog())
         return;
     stopPointing();
-    setLocked(m_lead, true);
+    m_tools.lock(*m_lead, true);
     m_wasWiringOpened = true;
 }
 
@@ -55,7 +56,7 @@ void P013_FixCar::releaseLead()
     if (m_wasWiringOpened)
         return;
     playPutDown();
-    restoreMyToolStatus(m_lead);
+    m_tools.sendHome(*m_lead);
 }
 
 bool P013_FixCar::showDialog()
@@ -97,7 +98,7 @@ void P013_FixCar::addWireEnd(ZQSprite* end, int colour, bool isLeft)
     end->saveCurrentPosition();
     end->touchPriority = isLeft ? kLeftEndPriority : kDialogPriority;
     end->swallowTouches = !isLeft;
-    setLocked(end, false);
+    end->moveAble = end->clickAble = true;
     end->setOnTouchAble(this, &P013_FixCar::lineOnTouchAble);
     end->setOnWillMoveTo(this, &P013_FixCar::lineOnTouchMoving);
     end->setOnTouchEnded(this, &P013_FixCar::lineOnTouchEnded);
@@ -146,30 +147,30 @@ void P013_FixCar::joinWire(int colour)
     joined->runAction(fadeIn(kJoiningSeconds));
     if (m_sparks)
         m_sparks->setVisible(false);
-    if ((findMedicalRecordC(kCarLine)->count -= 2) <= 0)
+    if ((repair(kCarLine).count -= 2) <= 0)
         finishWiring();
 }
 
 void P013_FixCar::finishWiring()
 {
     stopSparks();
-    m_lead->setAnchorPoint(kMiddle);
-    restoreMyToolStatus(m_lead);
+    m_lead->sprite().setAnchorPoint(kMiddle);
+    m_tools.sendHome(*m_lead);
     playPutDown();
     addParticleEffect("particles/donebig.plist", m_winSize.center() - Vec2{0, 100}, m_wiring.layout());
     runAction(after(kSecondsToAdmire, [this] {
         m_wiring.close();
-        showTickOf(Tool::Lead);
+        m_tools.showTick(*m_lead);
     }));
     m_smoke->stop();
     m_engine->setVisible(false);
-    finishRepair(kCarLine);
+    m_steps.finish(kCarLine);
 }
 
 void P013_FixCar::lineOnTouchEnded(ZQSprite* end)
 {
     stopSparks();
-    if (isTimeOver() || findMedicalRecordC(kCarLine)->finished)
+    if (isTimeOver() || repair(kCarLine).finished)
         return;
     end->stopAllActions();
     end->restoreSavedPosition(0.3f);

@@ -2,6 +2,8 @@
 
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 
+class AnimationObject;
+
 // For what is drawn on an animal but is no part of its skeleton; call them in every step. A missing bone logs an error
 // and leaves the rider alone.
 
@@ -18,3 +20,34 @@ inline void turnWithBone(engine::Node& rider, ZQSkeletonAnimation& animal, std::
     if (const engine::Bone* found = animal.findBone(bone))
         rider.setRotation(degrees - found->worldRotation);
 }
+
+/// Keeps a node on a bone of an animal, which it finds once: a missing bone is one logged error, and the rider then
+/// stays where it is. Call `follow` in every step.
+///
+///     m_plaster = BoneRider(*m_plasterSprite, *m_panda, "wound1", {.offset = {4, -2}, .turns = true});
+struct BoneSeat {
+    engine::Vec2 offset; ///< Added to the bone's place.
+    bool turns = false;  ///< The rider turns as the bone does.
+    float degrees = 0;   ///< And this much further.
+};
+
+class BoneRider {
+public:
+    using Seat = BoneSeat;
+
+    BoneRider() = default;
+    /// At the bone's place in the skeleton node's parent.
+    BoneRider(engine::Node& rider, ZQSkeletonAnimation& animal, std::string_view bone, Seat seat = {});
+    /// At the bone's place in the holder's parent.
+    BoneRider(engine::Node& rider, AnimationObject& holder, std::string_view bone, Seat seat = {});
+
+    bool hasBone() const { return m_bone != nullptr; }
+    void follow() const;
+
+private:
+    engine::Node* m_rider = nullptr;
+    ZQSkeletonAnimation* m_animal = nullptr;
+    AnimationObject* m_holder = nullptr;
+    const engine::Bone* m_bone = nullptr;
+    Seat m_seat;
+};

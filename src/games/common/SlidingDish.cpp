@@ -26,3 +26,12 @@ void SlidingDish::wiggle()
 {
     m_dish->runAction(repeat(sequence(moveBy(0.3f, {20, 0}), moveBy(0.3f, {-20, 0})), 5));
 }
+
+void SlidingDish::receive(ZQSprite& thing, Vec2 from, std::function<void()> landed) const
+{
+    thing.stopAllActions();
+    thing.setVisible(true);
+    thing.setPosition(m_dish->convertToNodeSpace(from));
+    thing.runAction(sequence(jumpTo(0.5f, m_dish->getAnchorPointInPoints(), 20, 1),
+                             moveTo(0.5f, thing.getSavedPosition()), landed ? call(std::move(landed)) : nullptr));
+}

@@ -22,6 +22,9 @@ public:
     void slideOut(float seconds, float wait = 0, std::function<void()> then = nullptr);
     /// Asks for attention, for three seconds.
     void wiggle();
+    /// Carries something that a tool has brought to the dish: `thing`, a child of the dish resting at its saved
+    /// position, appears at `from` in the world, jumps into the middle of the dish and settles; then `landed` runs.
+    void receive(ZQSprite& thing, engine::Vec2 from, std::function<void()> landed = nullptr) const;
 
 private:
     ZQSprite* m_dish = nullptr;

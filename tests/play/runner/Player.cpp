@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {
@@ -53,6 +55,25 @@ bool Player::isFinished(std::string_view step) const
     return record->finished;
 }
 
+ZQSprite* Player::firstOf(std::string_view stem, int count, const std::function<bool(ZQSprite&)>& test) const
+{
+    for (int number = 1; number <= count; ++number) {
+        if (ZQSprite& each = part(fmt::format("{}{}", stem, number)); test(each))
+            return &each;
+    }
+    return nullptr;
+}
+
+bool Player::carry(std::string_view name, Vec2 target)
+{
+    ZQSprite& tool = part(name);
+    if (!press(tool))
+        return false;
+    wait(0.15f);
+    bring(tool, target, [&] { return !tool.isVisible() || !tool.moveAble; });
+    return true;
+}
+
 bool Player::isShown(const Node& node)
 {
     return node.isVisible() && (!node.getParent() || isShown(*node.getParent()));
@@ -63,6 +84,9 @@ bool Player::press(Node& node)
     const Vec2 point = node.convertToWorldSpace(node.getContentSize().at(kOffCentre));
     const ZQBase* touchable = ZQBase::convertToZQBase(&node);
     if (!isShown(node) || !visibleRect().contains(point) || (touchable && !touchable->isEnabled()))
+        return false;
+    // A child waits for a tool to be back in the tray before taking the next thing.
+    if (m_page->isAnyToolFlyingHomeLocked())
         return false;
     press(point);
     return true;

@@ -33,12 +33,15 @@ protected:
     /// The close-up from that file if it is on the screen, opening and closing included; else null.
     ZQLayerJson* closeUp(std::string_view file) const;
     bool isFinished(std::string_view step) const;
+    /// The first of the parts "stem1" to "stemN" that passes the test; null when none does.
+    ZQSprite* firstOf(std::string_view stem, int count, const std::function<bool(ZQSprite&)>& test) const;
     static bool isShown(const engine::Node& node);
     static engine::Vec2 centerOf(const engine::Node& node) { return HeadlessTest::centerOf(node); }
 
     // Gestures. Only these can be cut short, so use them rather than a `Finger`.
 
-    /// A little off the node's middle. False, and no touch, when that is hidden, off the screen or disabled.
+    /// A little off the node's middle. False, and no touch, when that is hidden, off the screen or disabled, or while
+    /// a locked tool flies home.
     bool press(engine::Node& node);
     void press(engine::Vec2 point);
     bool tap(engine::Node& node);
@@ -47,6 +50,9 @@ protected:
     /// Moves the finger until `tip`, which goes with it, lies on the target, or until `until` holds. It gives up on a
     /// tip that does not follow.
     void bring(const engine::Node& tip, engine::Vec2 target, const std::function<bool()>& until = nullptr);
+    /// Takes the tool of the layout and brings it to the target, until it lies there or is hidden or locked. The
+    /// finger stays down. False when the tool cannot be taken.
+    bool carry(std::string_view tool, engine::Vec2 target);
     /// To and fro by `stroke` either side of the finger.
     void rubUntil(engine::Vec2 stroke, const std::function<bool()>& until, float limit = 10.f);
     /// With the finger as it is, down or up.

@@ -1,0 +1,95 @@
+#include "games/common/Shower.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/ParticleSystem.h"
+#include "framework/skeleton/ZQSkeletonAnimation.h"
+#include "services/Common.h"
+#include "utils/ZQUtils.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSecondsToWater = 0.7f;
+constexpr float kSecondsToSoak = 1;
+constexpr float kShortestWash = 1;
+constexpr const char* kSoaking = "soak";
+
+} // namespace
+
+bool ElephantShower::build(Node& parent, const Look& look)
+{
+    const std::string stem = kSkeleton;
+    Ref<ZQSkeletonAnimation> elephant = ZQSkeletonAnimation::createWithFile(stem + ".json", stem + ".atlas");
+    Ref<ParticleSystem> water = ParticleSystem::create(kWater);
+    if (!elephant || !water)
+        return false;
+    m_elephant = elephant.get();
+    m_water = water.get();
+    m_sound = look.sound;
+
+    m_water->stop();
+    m_water->setPosition(look.trunkTip);
+    m_water->setAngle(look.angle);
+    m_water->setSpeed(look.speed);
+    m_water->setScale(look.waterScale);
+    parent.addChild(m_water, look.waterZOrder);
+
+    m_elephant->setScale(look.scale);
+    m_elephant->setPosition(look.position);
+    if (look.facesLeft)
+        m_elephant->setRotationY(180);
+    m_elephant->playAnimation("aniIdle", true);
+    parent.addChild(m_elephant, look.elephantZOrder);
+    return true;
+}
+
+void ElephantShower::press(std::function<void()> soak)
+{
+    if (m_elephant->getPlayingAnimationName() != "aniIdle")
+        return;
+    m_elephant->stopAllActions();
+    m_elephant->playAnimation("aniWater01", false);
+    m_isHeld = true;
+    m_soak = std::move(soak);
+    m_pressMillis = ZQUtils::millisecond();
+    m_elephant->runAction(sequence(after(kSecondsToWater, [this] { startWater(); }), after(kSecondsToSoak, [this] {
+                                       if (m_soak)
+                                           m_elephant->timers().schedule(kSoaking, 0, [this](float) { m_soak(); });
+                                   })));
+}
+
+void ElephantShower::release()
+{
+    if (!std::exchange(m_isHeld, false))
+        return;
+    m_elephant->timers().unschedule(kSoaking);
+    const auto stop = [this] {
+        m_elephant->stopAllActions();
+        stopWater();
+    };
+    if (m_elephant->getPlayingAnimationName() == "aniWater01") {
+        const float held = static_cast<float>(ZQUtils::millisecond() - m_pressMillis) / 1000;
+        m_elephant->addAnimation("aniWater03", false, 0, m_elephant->getAnimation("aniWater01")->duration + 0.2f);
+        m_elephant->runAction(after(std::max(kShortestWash - held, 0.f), stop));
+    } else {
+        stop();
+        m_elephant->playAnimation("aniWater03", false);
+    }
+    m_elephant->addAnimation("aniIdle", true);
+}
+
+void ElephantShower::startWater()
+{
+    Common::sound.play(m_sound);
+    m_water->restart();
+}
+
+void ElephantShower::stopWater()
+{
+    m_elephant->timers().unschedule(kSoaking);
+    Common::sound.stop(m_sound);
+    m_water->stop();
+}

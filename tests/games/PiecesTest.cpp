@@ -1,0 +1,89 @@
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
+#include "framework/skeleton/ZQSkeletonAnimation.h"
+#include "games/common/Bones.h"
+#include "games/common/Drawing.h"
+#include "games/common/FillingBar.h"
+#include "games/common/Shower.h"
+#include "services/Common.h"
+#include "support/Puppet.h"
+#include "support/game/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Pieces = GameTest;
+
+TEST_F(Pieces, ARiderFindsItsBoneOnceAndFollowsIt)
+{
+    puppet::write(*this);
+    auto* animal = add(ZQSkeletonAnimation::createWithFile(puppet::kJsonPath, puppet::kAtlasPath), {300, 200});
+    Node* plaster = add(Node::create());
+    const BoneRider rider(*plaster, *animal, "hand", {.offset = {5, 0}, .turns = true, .degrees = 10});
+    rider.follow();
+    EXPECT_THAT(plaster->getPosition(), IsNear(animal->getBoneWorldPosition("hand") + Vec2{5, 0}));
+    EXPECT_NEAR(plaster->getRotation(), 10 - animal->findBone("hand")->worldRotation, 0.01f);
+
+    expectError("elbow");
+    const BoneRider lost(*plaster, *animal, "elbow");
+    lost.follow();
+    lost.follow();
+    EXPECT_FALSE(lost.hasBone());
+}
+
+TEST_F(Pieces, DrawsAHiddenNodeIntoARenderTexture)
+{
+    writePicture("toy/red.png", 10, 10, colors::kRed);
+    Ref<RenderTexture> texture = RenderTexture::create(10, 10);
+    Ref<ZQSprite> mark = ZQSprite::create("toy/red.png");
+    mark->setPosition({5, 5});
+    mark->setVisible(false);
+    redraw(*texture, {mark.get()});
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(texture->readImage().at(5, 5), colors::kRed);
+}
+
+TEST_F(Pieces, AFillingBarSaysOnceThatItIsFull)
+{
+    writePicture("toy/bar.png", 40, 10, colors::kBlue);
+    FillingBar bar;
+    ASSERT_TRUE(bar.build(scene(), "toy/bar.png", 100, {.position = {100, 100}, .degrees = -90}));
+    EXPECT_FALSE(bar.add(60));
+    EXPECT_TRUE(bar.add(60));
+    EXPECT_FALSE(bar.add(10));
+    EXPECT_TRUE(bar.isFull());
+    bar.empty();
+    EXPECT_FALSE(bar.isFull());
+}
+
+TEST_F(Pieces, TheElephantShowersWhileHeldAndStopsWhenLetGo)
+{
+    Common::sound.preload("P010");
+    ElephantShower shower;
+    ASSERT_TRUE(shower.build(scene(), {.position = {400, 300}}));
+    ZQSprite* area = ZQSprite::create("appIcon.png");
+    area->moveAble = true;
+    add(area, {400, 300});
+    int soaks = 0;
+    area->setOnTouchAble([&] { shower.press([&] { ++soaks; }); });
+    area->setOnWillMoveTo([] { return false; });
+    area->setOnMoveEnded([&] { shower.release(); });
+
+    finger.down({400, 300});
+    run(0.8f);
+    EXPECT_TRUE(shower.water()->isActive());
+    EXPECT_TRUE(isSounding("P010:shower_10"));
+    EXPECT_EQ(soaks, 0);
+    run(1.2f);
+    EXPECT_GT(soaks, 0);
+    finger.moveBy({1, 0});
+    finger.up();
+    const int soaked = soaks;
+    run(1.2f);
+    EXPECT_EQ(soaks, soaked);
+    EXPECT_FALSE(shower.water()->isActive());
+    EXPECT_FALSE(isSounding("P010:shower_10"));
+}
+
+} // namespace
