@@ -107,7 +107,7 @@ std::error_code setAside(const std::string& path)
 /// The hold of one running game on a folder. The copies of the progress that one game makes one after another, as a
 /// restart does, share it.
 struct UserDefaults::FolderLock {
-    FolderLock(int descriptor) : descriptor(descriptor) {}
+    explicit FolderLock(int descriptor) : descriptor(descriptor) {}
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() { ::close(descriptor); }
