@@ -262,26 +262,29 @@ TEST_F(BadSaves, ASecondGameOnTheFolderSaysSoPlaysAndLeavesTheFirstGamesProgress
     const std::string first = onDisk(file);
     restartEngine();
 
-    // The first game, in a process of its own, holds the folder until the pipe closes.
+    // The first game, in a process of its own, holds the folder until the pipe closes, and says when it holds it.
     int pipe[2];
+    int ready[2];
     ASSERT_EQ(::pipe(pipe), 0);
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t firstGame = fork();
     if (firstGame == 0) {
         ::close(pipe[1]);
+        ::close(ready[0]);
         const int lock = ::open((dataFolder() + "progress.lock").c_str(), O_RDWR | O_CREAT, 0644);
         const bool holds = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0;
-        char ignored = 0;
-        while (holds && ::read(pipe[0], &ignored, 1) > 0) {
+        char byte = holds ? 1 : 0;
+        [[maybe_unused]] const auto told = ::write(ready[1], &byte, 1);
+        while (holds && ::read(pipe[0], &byte, 1) > 0) {
         }
         _exit(holds ? 0 : 1);
     }
     ::close(pipe[0]);
-    ASSERT_TRUE(runUntil([&] {
-        const int lock = ::open((dataFolder() + "progress.lock").c_str(), O_RDWR);
-        const bool isHeld = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0;
-        ::close(lock);
-        return isHeld;
-    }));
+    ::close(ready[1]);
+    char holds = 0;
+    ASSERT_EQ(::read(ready[0], &holds, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(holds, 1);
 
     expectError("another copy of the game is running and saves here");
     launchPastSplash();
