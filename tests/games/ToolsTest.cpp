@@ -44,6 +44,9 @@ public:
             sprite->addChild(tick, 0, kTickTag);
             mine.push_back(tools.add(sprite, {.kind = kind, .step = step}));
         }
+        if (s_locksAtStart)
+            for (Tool* tool : mine)
+                tools.lock(*tool, true);
         return true;
     }
 
@@ -62,6 +65,8 @@ public:
             tools.sendHome(tool);
     }
 
+    /// Its tools wait locked, before the page enters the scene, as in a tray that rises later.
+    static inline bool s_locksAtStart = false;
     StepBook steps{*this};
     Toolbox tools{*this, steps};
     std::vector<Tool*> mine;
@@ -121,6 +126,20 @@ TYPED_TEST(Kit, SendsAToolHomeLockedWhileTheRestOfThePageStaysInPlay)
     EXPECT_THAT(xray.getPosition(), IsNear(game.mine[1]->home()));
     this->finger.drag(home, home + Vec2{0, 150}, 100);
     EXPECT_EQ(game.pickUps, 3);
+}
+
+TYPED_TEST(Kit, UnlocksAToolThatWasLockedBeforeThePageCameOnTheScreen)
+{
+    TestFixture::Game::s_locksAtStart = true;
+    auto& game = this->start();
+    TestFixture::Game::s_locksAtStart = false;
+    Tool& soap = *game.mine[0];
+    this->finger.drag(soap.home(), {300, 500}, 100);
+    EXPECT_EQ(game.pickUps, 0);
+
+    game.tools.lock(soap, false);
+    this->finger.drag(soap.home(), {300, 500}, 100);
+    EXPECT_EQ(game.pickUps, 1);
 }
 
 TYPED_TEST(Kit, CountsAFinishedToolsStepOnceAndLocksItAtOnce)

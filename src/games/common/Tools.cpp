@@ -57,6 +57,8 @@ void Toolbox::listen(Tool& tool)
     sprite.swallowTouches = m_touching.swallows;
     sprite.touchPriority = m_touching.priority;
     sprite.moveAble = true;
+    // Registered even when it is locked before it enters the scene, so that unlocking it later is enough.
+    sprite.touchAble = true;
     sprite.setOnTouchAble([this, &tool](const Touch& touch) {
         if (m_touching.isAnnounced) {
             Common::sound.play("general:sfx_03");
