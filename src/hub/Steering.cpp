@@ -2,6 +2,7 @@
 
 #include "core/world/GameConsole.h"
 #include "engine/memory/Shared.h"
+#include "engine/system/Clock.h"
 #include "hub/MainScene.h"
 #include "hub/map/SeamlessMap.h"
 #include "services/Common.h"
@@ -26,6 +27,9 @@ void Steering::press(Vec2 worldPoint)
         startSound();
     }
     GameConsole::shared()->queryControlTouch().touching = true;
+    m_pressedAt = worldPoint;
+    m_mapPosAtPress = GameConsole::shared()->getcurMapPos();
+    m_pressedAtMillisecond = engine::shared<Clock>().milliseconds();
     aimAt(worldPoint);
 }
 
@@ -46,8 +50,13 @@ void Steering::release()
         isTouchAvatarOrCoverEnd = true;
         stopSound();
     }
-    ControlTouch& touch = GameConsole::shared()->queryControlTouch();
-    touch.tapped = std::exchange(touch.touching, false);
+    GameConsole& console = *GameConsole::shared();
+    ControlTouch& touch = console.queryControlTouch();
+    const bool stayed = (touch.worldPoint - m_pressedAt).length() <= kTapSlop &&
+                        engine::shared<Clock>().milliseconds() - m_pressedAtMillisecond <= kTapMilliseconds;
+    touch.tapped = std::exchange(touch.touching, false) && stayed;
+    touch.tapPoint = m_pressedAt;
+    touch.mapPosAtTap = m_mapPosAtPress;
 }
 
 void Steering::followCamera(bool settled)

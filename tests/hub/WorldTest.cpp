@@ -5,6 +5,7 @@
 #include "hub/entities/MiniGame.h"
 #include "hub/entities/Ornamental.h"
 #include "hub/map/SeamlessMap.h"
+#include "utils/ZQUtils.h"
 
 using namespace engine;
 
@@ -104,6 +105,57 @@ TEST_F(Forest, TipsShowOnlyWhileTheCarIsNear)
     saveScreen("hub-star-board");
     hub.driveBy(-236 - hub.car().getOffset().x);
     saveScreen("hub-pay-board");
+}
+
+// A finger that drives, or holds still to drive while the map passes under it, is no tap where it is lifted. A tap
+// held while the car sets off towards it still visits what was tapped, and so does one behind the car, which turns
+// first while the map moves.
+TEST_F(Forest, ATapVisitsWhatWasUnderTheFingerAndDrivingTapsNothing)
+{
+    start();
+    run(3);
+    const auto visitsNothingFor = [&](float seconds) {
+        return !runUntil([] { return HubDriver::scene().queryStage() != stage::kRoam; }, seconds);
+    };
+    const auto boxOf = [](int id) { return ZQUtils::calculateAABBInWorld(&HubDriver::entity(id)); };
+    const auto nextAfter = [&](float screenX) {
+        int nearest = 0;
+        for (int id = entity::kFirstPatient; id <= entity::kSignboard; ++id) {
+            const float x = boxOf(id).x;
+            if (x > screenX && (!nearest || x < boxOf(nearest).x))
+                nearest = id;
+        }
+        return nearest;
+    };
+
+    const int ahead = nextAfter(900);
+    ASSERT_NE(ahead, 0);
+    finger.down({1300, 700});
+    run(1.5f);
+    finger.jumpTo(boxOf(ahead).center());
+    finger.up();
+    EXPECT_TRUE(visitsNothingFor(2)) << "lifted on " << ahead << " after driving";
+
+    const int passing = nextAfter(1350);
+    finger.down(Vec2{1340, boxOf(passing).center().y});
+    ASSERT_TRUE(runUntil([&] { return boxOf(passing).contains(finger.position()); }, 20));
+    run(0.2f);
+    finger.up();
+    EXPECT_TRUE(visitsNothingFor(2)) << "held while " << passing << " passed under the finger";
+
+    const auto slowTap = [&](int id) {
+        finger.down(centerOf(hub.entity(id)));
+        run(0.6f);
+        finger.up();
+        hub.waitForStage(stage::kCreatureTalk);
+        EXPECT_EQ(console().getCurrentEntity(), &hub.entity(id)) << "a slow tap on " << id;
+    };
+    hub.driveTo(kBear);
+    slowTap(kBear);
+    leaveAndComeBack();
+    hub.driveTo(kBear);
+    hub.driveBy(hub.entity(kBear).getOffset().x + 350 - hub.car().getOffset().x);
+    slowTap(kBear);
 }
 
 TEST_F(Forest, AVisitDoesNotStartAgainAfterTheGameWasLeft)

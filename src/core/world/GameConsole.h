@@ -23,6 +23,9 @@ struct ControlTouch {
     bool tapped = false;
     engine::Vec2 dragOffset; ///< From the screen's centre, in map units.
     engine::Vec2 worldPoint;
+    /// Where a tap went down, and the stored map position then: the map may move on before a stage looks at it.
+    engine::Vec2 tapPoint;
+    engine::Vec2 mapPosAtTap;
 };
 
 /// The world state: all that outlives a scene. It builds the hub's entities and keeps their saved instances; the live

@@ -5,6 +5,8 @@
 #include "hub/entities/MiniGame.h"
 #include "utils/ZQUtils.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -70,10 +72,29 @@ void StageRoam::onUpdate(float seconds)
 
     if (!std::exchange(touch.tapped, false))
         return;
+    if (Entity* hit = tappedEntity(touch))
+        onTouchEntity(*hit);
+}
+
+// The map has moved since the finger went down, and more so for a tap made while the car turned: the point follows
+// the map. Where two boxes hold it, the one whose middle is nearer takes the tap, so that one tap starts one visit.
+Entity* StageRoam::tappedEntity(const ControlTouch& touch)
+{
+    const Vec2 moved = console().getcurMapPos() - touch.mapPosAtTap;
+    const Vec2 point = touch.tapPoint + Vec2{-std::remainder(moved.x, kMapSize.width), moved.y};
+    Entity* nearest = nullptr;
+    float nearestDistance = 0;
     for (Entity* entity : Entity::all()) {
-        if (ZQUtils::calculateAABBInWorld(entity).contains(touch.worldPoint))
-            onTouchEntity(*entity);
+        if (!dynamic_cast<MiniGame*>(entity) && !dynamic_cast<Creature*>(entity))
+            continue;
+        const Rect box = ZQUtils::calculateAABBInWorld(entity);
+        const float distance = (box.center() - point).length();
+        if (box.contains(point) && (!nearest || distance < nearestDistance)) {
+            nearest = entity;
+            nearestDistance = distance;
+        }
     }
+    return nearest;
 }
 
 void StageRoam::onTouchEntity(Entity& entity)

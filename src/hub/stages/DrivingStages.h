@@ -20,6 +20,7 @@ public:
     static void onTouchEntity(Entity& entity);
 
 private:
+    static Entity* tappedEntity(const ControlTouch& touch);
     static void onTouchSite(const MiniGame& site);
     static void onTouchCreature(Creature& creature);
     static void startVisit(const Entity& entity);
