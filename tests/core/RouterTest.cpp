@@ -17,7 +17,8 @@ TEST_F(Router, AMissingOrBrokenGameLeadsToTheHub)
     }
 }
 
-TEST_F(Router, TheBackKeyOnTheInterludeCancelsTheSwitch)
+// The interlude is one step: a back key on it goes no further than one step back from where the child was.
+TEST_F(Router, TheBackKeyOnTheInterludeStepsBackOnce)
 {
     play(1001);
     pressBackKey();
@@ -27,8 +28,25 @@ TEST_F(Router, TheBackKeyOnTheInterludeCancelsTheSwitch)
     run(0.5f);
     saveScreen("interlude");
     pressBackKey();
-    run(5.f);
-    EXPECT_TRUE(running<EmptyTitle>());
+    EXPECT_TRUE(runUntil([] { return running<EmptyHub>() != nullptr; }, 5)) << "on the way home from a game";
+    EXPECT_EQ(patientState(), EntityInstance::kWaiting);
+
+    console().getCurrentGameInstance()->state = 0;
+    console().setGameNo(1001);
+    Middle::gotoMiddleScene(JumpType::Game);
+    waitFor<Middle>();
+    run(0.2f);
+    pressBackKey();
+    EXPECT_TRUE(runUntil([] { return running<EmptyHub>() != nullptr; }, 5)) << "on the way into a game";
+    EXPECT_FALSE(running<PlainGame>());
+    EXPECT_EQ(patientState(), EntityInstance::kWaiting);
+    EXPECT_FALSE(console().getisTakeMedal());
+
+    Middle::gotoMiddleScene(JumpType::HubFromTitle);
+    waitFor<Middle>();
+    run(0.2f);
+    pressBackKey();
+    EXPECT_TRUE(runUntil([] { return running<EmptyTitle>() != nullptr; }, 5)) << "on the way from the title";
 }
 
 TEST_F(Router, TheCurtainBlocksTouchesAndGivesWayToTheLoadingPicture)

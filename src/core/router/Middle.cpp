@@ -137,14 +137,38 @@ void Middle::gotoNextScene()
     openThroughCircle(buildTarget(*GameConsole::shared()));
 }
 
+// The interlude is itself a step: on the way back to the forest a second press must not go on to the title, and on
+// the way into a game one step back is the forest the game was chosen in.
 void Middle::onBackToWelcome()
 {
+    GameConsole& console = *GameConsole::shared();
+    switch (console.getJumpType()) {
+    case JumpType::Game:
+        return abandonGameOnTheWay(console);
+    case JumpType::HubFromGame:
+    case JumpType::HubFromDressUp:
+    case JumpType::Title:
+        return;
+    default:
+        break;
+    }
     Scene* title = SceneTable::shared().buildTitle();
     if (!title)
         return;
     // The switch that was waiting would override the title.
     stopAllActions();
     director().replaceScene(FadeTransition::create(kTransitionSeconds, title, kWhite));
+}
+
+// As the game's own back would have left it: no medal, and the patient waits.
+void Middle::abandonGameOnTheWay(GameConsole& console)
+{
+    console.setisTakeMedal(false);
+    EntityInstance* visited = console.getCurrentGameInstance();
+    if (visited && visited->state != EntityInstance::kDone)
+        visited->state = EntityInstance::kWaiting;
+    console.setneedReload(false);
+    console.setJumpType(JumpType::HubFromGame);
 }
 
 void Middle::resetShowAds()

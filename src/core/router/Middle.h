@@ -24,4 +24,7 @@ public:
 
 protected:
     void onEnterTransitionDidFinish() override;
+
+private:
+    static void abandonGameOnTheWay(GameConsole& console);
 };
