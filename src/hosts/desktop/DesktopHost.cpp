@@ -34,14 +34,33 @@ std::array<std::string_view, N> fieldsOf(std::string_view text)
     return fields;
 }
 
+/// Shipped with the game: it needs no network, and a copy without links answers every grown-up's request with it.
+Notice parentsPage()
+{
+    return {.title = "For parents",
+            .text = fmt::format(
+                "{0} is a game for children of three to six: a doctor and a nurse cure the animals of a forest in "
+                "little treatment games, win medals and spend them on timed games and decorations.\n\n"
+                "Privacy: the game collects nothing, shows no advertising and makes no connection to any network.\n\n"
+                "The progress is kept only on this computer, in the game's folder among your user data; photos that "
+                "the child saves go to your pictures folder, in {0}. To start afresh, close the game and delete "
+                "progress.xml and progress.xml.copy from the game's folder.\n\n"
+                "Version {1}. The code, the drawings, the tunes and the sounds are the game's own; the font "
+                "Quicksand is by The Quicksand Project Authors (SIL Open Font License 1.1), the instruments come from "
+                "the MuseScore General sound font and the nurse's voice from CMU ARCTIC.",
+                product::kName, product::kVersion),
+            .isPage = true};
+}
+
 Notice nothingToOpen()
 {
-    return {"Nothing to open", "This copy of the game has no link for that."};
+    return parentsPage();
 }
 
 std::string photoHint(std::string_view photo)
 {
-    return photo.empty() ? "" : fmt::format("\nThe photo to attach is {}", photo);
+    // No path is shown: the photo stays in the game's own folder for the time it runs.
+    return photo.empty() ? "" : "\nA photo cannot go along from here: save it to the album first.";
 }
 
 Notice linkNotice(std::string_view link, std::string_view photo = {})
@@ -76,10 +95,11 @@ Notice ratingNotice(std::string_view argument)
     return comma == npos ? nothingToOpen() : linkNotice(withoutFlag.substr(comma + 1));
 }
 
+// The first field is the more-games key, which tells a grown-up nothing; the second, the parents' link of this copy.
 Notice parentsNotice(std::string_view argument)
 {
-    const auto [first, second] = fieldsOf<2>(argument);
-    return {"For parents", second.empty() ? std::string(first) : fmt::format("{}\n{}", first, second)};
+    const auto [key, link] = fieldsOf<2>(argument);
+    return links::isSafe(link) ? linkNotice(link) : parentsPage();
 }
 
 std::string listFolder(std::string_view argument)
@@ -114,6 +134,11 @@ DesktopHost::~DesktopHost()
         fs::remove_all(m_temporaryFolder, ignored);
 }
 
+void DesktopHost::grantExit()
+{
+    ZQBridge::receiveCallback(0, {}, HostAction::Exit);
+}
+
 void DesktopHost::perform(HostAction action, std::string_view argument)
 {
     switch (action) {
@@ -121,7 +146,8 @@ void DesktopHost::perform(HostAction action, std::string_view argument)
         m_isShowingSplash = false;
         break;
     case HostAction::Exit:
-        ZQBridge::receiveCallback(0, {}, HostAction::Exit);
+        // The window's close button still stops the game at once; this is the back key on the title.
+        m_notice = Notice{.title = "Leave the game?", .asksToLeave = true};
         break;
     case HostAction::OpenLink:
         m_notice = linkNotice(argument);

@@ -19,6 +19,8 @@ public:
     std::string answer(HostAction action, std::string_view argument) override;
 
     bool isShowingSplash() const { return m_isShowingSplash; }
+    /// The grown-up or the child has answered the question to leave with the door.
+    static void grantExit();
 
     /// What the last request wants shown to a grown-up, once.
     std::optional<Notice> takeNotice();

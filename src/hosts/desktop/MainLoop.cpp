@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
+#include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/Links.h"
 
 #include <thread>
@@ -105,7 +106,11 @@ void MainLoop::followNotice()
     if (m_notice->outcome() == NoticeView::Outcome::Pending)
         return;
     const Ref<NoticeView> closed = std::exchange(m_notice, nullptr);
-    if (closed->outcome() == NoticeView::Outcome::Confirmed && !links::open(closed->notice().link))
+    if (closed->outcome() != NoticeView::Outcome::Confirmed)
+        return;
+    if (closed->notice().asksToLeave)
+        return DesktopHost::grantExit();
+    if (!links::open(closed->notice().link))
         m_notice =
             make<NoticeView>(Notice{"It could not be opened", "This computer has no program for opening links."});
 }

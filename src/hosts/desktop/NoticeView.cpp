@@ -20,6 +20,12 @@ constexpr Rect kCloseAlone{546, 184, 270, 84};
 constexpr Rect kHoldBar{321, 194, 420, 8};
 constexpr float kCornerRadius = 32.f;
 
+constexpr Rect kPagePanel{101, 24, 1160, 720};
+constexpr Rect kPageTitleBox{151, 654, 1060, 70};
+constexpr Rect kPageTextBox{151, 144, 1060, 500};
+constexpr Rect kPageClose{546, 54, 270, 74};
+constexpr float kPageTextSize = 22.f;
+
 constexpr float kTitleSize = 44.f;
 constexpr float kTextSize = 26.f;
 
@@ -46,14 +52,57 @@ Image roundedRectangle(Size size)
     return image;
 }
 
+/// White and premultiplied: a triangle pointing right, the sign for playing on.
+Image playOn(Size size)
+{
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+    const float half = size.height / 2;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const float reach = size.width * (1 - std::abs(y + 0.5f - half) / half);
+            const std::uint8_t cover = toChannel(255.f * (reach - static_cast<float>(x)));
+            image.at(x, y) = {cover, cover, cover, cover};
+        }
+    }
+    return image;
+}
+
+/// White and premultiplied: an open door, the sign for leaving.
+Image openDoor(Size size)
+{
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+    const float frame = size.width * 0.12f;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const float fx = x + 0.5f;
+            const float fy = y + 0.5f;
+            const bool isFrame = fx < frame || fx > size.width - frame || fy < frame;
+            // The door stands open towards the viewer: a leaf narrowing to the left, with a knob.
+            const float leafTop = frame + (size.width - fx) * 0.25f;
+            const bool isLeaf = fx > size.width * 0.45f && fy > leafTop && fy < size.height - leafTop * 0.4f;
+            const bool isKnob = distance({fx, fy}, {size.width * 0.55f, size.height * 0.55f}) < frame * 0.6f;
+            const std::uint8_t cover = (isFrame || isLeaf) && !isKnob ? 255 : 0;
+            image.at(x, y) = {cover, cover, cover, cover};
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 NoticeView::NoticeView(Notice notice) : m_notice(std::move(notice))
 {
     addChild(ColorLayer::create(kVeil, kGameSize));
-    addPlate(kPanel, kPaper);
-    addText(m_notice.title, kTitleBox, kTitleSize, kInk);
-    addText(m_notice.text, kTextBox, kTextSize, kInk);
+    addPlate(panel(), kPaper);
+    addText(m_notice.title, m_notice.isPage ? kPageTitleBox : kTitleBox, kTitleSize, kInk);
+    if (m_notice.asksToLeave) {
+        addLeaveQuestion();
+        return;
+    }
+    if (m_notice.isPage)
+        addText(m_notice.text, kPageTextBox, kPageTextSize, kInk);
+    else
+        addText(m_notice.text, kTextBox, kTextSize, kInk);
     addPlate(closeButton(), kLeaf);
     addText("Back to the game", closeButton(), kTextSize, kWhite);
     if (!asks())
@@ -64,11 +113,36 @@ NoticeView::NoticeView(Notice notice) : m_notice(std::move(notice))
     follow();
 }
 
+// Staying is the large button, and what a tap anywhere else but on the small one does.
+void NoticeView::addLeaveQuestion()
+{
+    addPlate(kStayButton, kLeaf);
+    addPicture(playOn({120, 150}), Rect::around(kStayButton.center() + Vec2{12, 0}, {120, 150}), kWhite);
+    addPlate(kLeaveButton, kSand);
+    addPicture(openDoor({70, 100}), Rect::around(kLeaveButton.center(), {70, 100}), kInk);
+}
+
+void NoticeView::addPicture(const Image& picture, const Rect& box, Color3 color)
+{
+    Sprite* sprite = Sprite::createWithTexture(make<Texture>(picture));
+    sprite->setAnchorPoint({});
+    sprite->setPosition(box.origin());
+    sprite->setColor(color);
+    addChild(sprite);
+}
+
 void NoticeView::press(Vec2 location)
 {
+    if (m_notice.asksToLeave) {
+        if (kLeaveButton.contains(location) && panel().contains(location))
+            m_outcome = Outcome::Confirmed;
+        else
+            dismiss();
+        return;
+    }
     if (asks() && kHoldButton.contains(location))
         m_heldSince = shared<Clock>().milliseconds();
-    else if (closeButton().contains(location) || !kPanel.contains(location))
+    else if (closeButton().contains(location) || !panel().contains(location))
         dismiss();
 }
 
@@ -94,7 +168,14 @@ void NoticeView::follow()
 
 Rect NoticeView::closeButton() const
 {
+    if (m_notice.isPage)
+        return kPageClose;
     return asks() ? kCloseBesideHold : kCloseAlone;
+}
+
+Rect NoticeView::panel() const
+{
+    return m_notice.isPage ? kPagePanel : kPanel;
 }
 
 Node* NoticeView::addPlate(const Rect& box, Color3 color)

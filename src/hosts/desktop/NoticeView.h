@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "hosts/desktop/Notice.h"
 
@@ -14,6 +15,8 @@ public:
 
     static constexpr std::int64_t kHoldMilliseconds = 3000;
     static constexpr engine::Rect kHoldButton{291, 184, 480, 84};
+    static constexpr engine::Rect kStayButton{311, 184, 500, 300};
+    static constexpr engine::Rect kLeaveButton{861, 184, 200, 150};
 
     explicit NoticeView(Notice notice);
 
@@ -30,7 +33,10 @@ public:
 
 private:
     bool asks() const { return !m_notice.link.empty(); }
+    void addLeaveQuestion();
+    void addPicture(const engine::Image& picture, const engine::Rect& box, engine::Color3 color);
     engine::Rect closeButton() const;
+    engine::Rect panel() const;
     engine::Node* addPlate(const engine::Rect& box, engine::Color3 color);
     void addText(std::string_view text, const engine::Rect& box, float fontSize, engine::Color3 color);
 

@@ -40,13 +40,17 @@ TEST_F(DesktopHostTest, OffersOnlySafeLinksThatAreSet)
         {8, "|/tmp/p.jpg|", ""},
         {23, ",Rate it, please,https://example.org/a,b,0", "https://example.org/a,b"},
         {23, ",Rate it, please,,0", ""},
+        {63, "K4TQ8ZRWN3PEVB|", ""},
+        {63, "K4TQ8ZRWN3PEVB|https://example.org/parents", "https://example.org/parents"},
     };
+    // A request that has nothing to open in this copy shows the parents' page, and no notice shows a path.
     for (const auto& [action, argument, link] : cases) {
         ZQUtils::callaction_void(HostAction{action}, argument);
         const auto notice = host.takeNotice();
         ASSERT_TRUE(notice) << argument;
         EXPECT_EQ(notice->link, link);
-        EXPECT_EQ(notice->title == "Nothing to open", notice->link.empty());
+        EXPECT_EQ(notice->isPage, notice->link.empty()) << argument;
+        EXPECT_THAT(notice->text, Not(AnyOf(HasSubstr("/tmp"), HasSubstr("K4TQ"))));
     }
     EXPECT_FALSE(links::open("file:///etc/passwd"));
 }
@@ -58,16 +62,43 @@ TEST_F(DesktopHostTest, NeverInterruptsUnasked)
     EXPECT_FALSE(host.takeNotice());
     EXPECT_FALSE(ZQUtils::isMoreGameEnabled() || ZQUtils::isAdsReallyVisible() || ZQUtils::isSmallScreen());
 
-    ZQUtils::showForParentDialog("one", "two");
-    EXPECT_THAT(host.takeNotice(), Optional(Field(&Notice::text, "one\ntwo")));
+    // The privacy button of a copy without links, and the parents' button.
+    ZQUtils::openURL("");
+    const std::optional<Notice> privacy = host.takeNotice();
+    ZQUtils::showForParentDialog("K4TQ8ZRWN3PEVB", "");
+    for (const std::optional<Notice>& page : {privacy, host.takeNotice()}) {
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->title, "For parents");
+        for (const char* says : {"collects nothing", "no advertising", "no connection", "progress.xml", "Version"})
+            EXPECT_THAT(page->text, HasSubstr(says));
+    }
 }
 
-TEST_F(DesktopHostTest, RemovesItsSplashAndGrantsTheExit)
+TEST_F(DesktopHostTest, RemovesItsSplashAndAsksBeforeItLeaves)
 {
     EXPECT_TRUE(host.isShowingSplash());
     ZQUtils::callaction_void(HostAction::SplashFinished);
     EXPECT_FALSE(host.isShowingSplash());
-    ZQUtils::callaction_void(HostAction::Exit);
+
+    // A tap on the large button, beside the two, or on the panel stays; only the door leaves.
+    const std::pair<Vec2, NoticeView::Outcome> taps[]{
+        {NoticeView::kStayButton.center(), NoticeView::Outcome::Dismissed},
+        {{100, 100}, NoticeView::Outcome::Dismissed},
+        {{1000, 560}, NoticeView::Outcome::Dismissed},
+        {NoticeView::kLeaveButton.center(), NoticeView::Outcome::Confirmed},
+    };
+    for (const auto& [at, outcome] : taps) {
+        ZQUtils::callaction_void(HostAction::Exit);
+        EXPECT_FALSE(director().hasEnded());
+        const std::optional<Notice> question = host.takeNotice();
+        ASSERT_TRUE(question && question->asksToLeave);
+        const auto view = make<NoticeView>(*question);
+        view->press(at);
+        EXPECT_EQ(view->outcome(), outcome) << at.x << ", " << at.y;
+    }
+    EXPECT_GT(NoticeView::kStayButton.width * NoticeView::kStayButton.height,
+              4 * NoticeView::kLeaveButton.width * NoticeView::kLeaveButton.height);
+    DesktopHost::grantExit();
     EXPECT_TRUE(director().hasEnded());
 }
 
