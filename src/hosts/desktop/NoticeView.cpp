@@ -30,10 +30,13 @@ constexpr float kTitleSize = 44.f;
 constexpr float kTextSize = 26.f;
 
 constexpr Color4 kVeil{0, 0, 0, 150};
-constexpr Color3 kPaper{255, 248, 231};
-constexpr Color3 kInk{84, 56, 40};
-constexpr Color3 kSand{236, 220, 188};
-constexpr Color3 kLeaf{62, 142, 74};
+// The game's own palette: cream paper in a wooden frame, dark brown ink, sand and leaf buttons.
+constexpr Color3 kPaper{0xff, 0xf6, 0xe2};
+constexpr Color3 kFrame{0xb0, 0x7a, 0x4c};
+constexpr Color3 kInk{0x33, 0x20, 0x1a};
+constexpr Color3 kSand{0xf3, 0xdc, 0xa2};
+constexpr Color3 kLeaf{0x3f, 0x9f, 0x5c};
+constexpr float kFrameWidth = 8.f;
 
 /// White and premultiplied, with soft edges.
 Image roundedRectangle(Size size)
@@ -93,7 +96,9 @@ Image openDoor(Size size)
 NoticeView::NoticeView(Notice notice) : m_notice(std::move(notice))
 {
     addChild(ColorLayer::create(kVeil, kGameSize));
-    addPlate(panel(), kPaper);
+    const Rect paper = panel();
+    addPlate(Rect::around(paper.center(), Size{paper.width + 2 * kFrameWidth, paper.height + 2 * kFrameWidth}), kFrame);
+    addPlate(paper, kPaper);
     addText(m_notice.title, m_notice.isPage ? kPageTitleBox : kTitleBox, kTitleSize, kInk);
     if (m_notice.asksToLeave) {
         addLeaveQuestion();
