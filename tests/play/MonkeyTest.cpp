@@ -273,6 +273,8 @@ public:
     {
         playUntil(player, [this] { return part("tool_stun_fish").isEnabled() && isInTray("tool_stun_fish"); });
     }
+    /// After the picker was closed: it takes no strip, and opens again for the next wound.
+    void checkClosedPicker(const ZQLayerJson& picker, int wounds);
 
     MonkeyPlayer player;
     PBase& page;
@@ -364,6 +366,31 @@ TEST_F(Monkey, ClosedPickerTakesNoStripAndOpensAgain)
     const int wounds = record(steps::kTreatingWound).count;
     finger.tap(centerOf(*picker.find("button_close")));
     run(0.35f);
+    checkClosedPicker(picker, wounds);
+}
+
+// The back key closes the picker as its button does, and leaves the game only once nothing is open.
+TEST_F(Monkey, BackKeyClosesThePickerFirst)
+{
+    playUntil(player, [this] { return player.closeUp(P005_Heal::kPicker); });
+    run(0.6f);
+    const ZQLayerJson& picker = *player.closeUp(P005_Heal::kPicker);
+    const int wounds = record(steps::kTreatingWound).count;
+    pressBackKey();
+    run(0.35f);
+    ASSERT_NE(running(), nullptr);
+    checkClosedPicker(picker, wounds);
+    // It has opened again for the next wound.
+    pressBackKey();
+    run(0.6f);
+    EXPECT_EQ(player.closeUp(P005_Heal::kPicker), nullptr);
+    ASSERT_NE(running(), nullptr);
+    pressBackKey();
+    EXPECT_TRUE(runUntil([] { return running() == nullptr; }, 3)) << "with nothing open, the back key leaves";
+}
+
+void Monkey::checkClosedPicker(const ZQLayerJson& picker, int wounds)
+{
     finger.tap(centerOf(*picker.find("band_4")));
     run(1.5f);
     EXPECT_EQ(record(steps::kTreatingWound).count, wounds);

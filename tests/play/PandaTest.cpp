@@ -1,5 +1,6 @@
 #include "play/runner/Play.h"
 
+#include "core/router/Middle.h"
 #include "engine/system/Random.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/common/Steps.h"
@@ -230,4 +231,32 @@ TEST_F(Play, PandaKeepsAPlasterOnUntilTheWoundHasHealed)
     player.tap(wound);
     run(1);
     EXPECT_FALSE(wound.isVisible());
+}
+
+// The back key closes each close-up as its own close would, or keeps one without a close open, and never costs the
+// child a finished step; only with nothing open does it leave the game.
+TEST_F(Play, PandaBackKeyClosesWhatIsOpenFirst)
+{
+    PandaPlayer player;
+    PBase& page = begin(kPage, player);
+    playUntil(player, [&] { return player.closeUp(kPadlock) != nullptr; });
+    run(1);
+    pressBackKey();
+    run(1);
+    EXPECT_EQ(running(), &page) << "the padlock has no close: it stays open, and so does the game";
+    EXPECT_TRUE(player.closeUp(kPadlock));
+
+    playUntil(player, [&] { return player.closeUp(kPlasters) != nullptr; });
+    const int finished = page.getFinishedSteps();
+    EXPECT_GE(finished, 2);
+    run(1);
+    pressBackKey();
+    run(1);
+    EXPECT_EQ(running(), &page);
+    EXPECT_EQ(countShownDialogs(page), 0);
+    EXPECT_EQ(page.getFinishedSteps(), finished);
+    EXPECT_TRUE(player.bareWound()) << "the wound waits for a plaster, as after the close button";
+
+    pressBackKey();
+    waitFor<Middle>();
 }

@@ -54,6 +54,9 @@ bool P005_Heal::initWoundplast()
     for (int i = 0; i < kStrips; ++i)
         offer(fmt::format("band_{}", i), "band", 0);
     offer("button_close", "close", 1);
+    // The back key closes the picker as its button does, and never leaves the game from it.
+    if (auto* close = m_picker->tryFind<ZQSprite>("button_close"))
+        m_plasterDialog->setOnBackKey([this, close] { woundplastOnClick(close); });
     return isWhole;
 }
 

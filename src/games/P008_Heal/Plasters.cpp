@@ -94,7 +94,7 @@ void P008_Heal::showAidListDialog()
 bool P008_Heal::initNurseCut()
 {
     LayoutParts parts(*m_closeUp.layout());
-    m_closeUp.setOnClick(parts.node("close"), [this] { onCloseButtonClick(); });
+    m_closeUp.setOnCloseButton([this] { onCloseButtonClick(); });
     for (ZQSprite* plaster : parts.startingWith("strip").all()) {
         if (plaster->isVisible())
             m_closeUp.setOnClick(plaster, [this, plaster] { onAidChoose(plaster); });
