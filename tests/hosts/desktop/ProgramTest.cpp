@@ -64,3 +64,29 @@ TEST_F(ProgramTest, FindsItsAssetsAsInstalled)
     fs::create_directory_symlink(bakedAssetsFolder(), root / "share/vandrelo/assets");
     expectRefusal(command, "OpenGL");
 }
+
+TEST_F(ProgramTest, InstallsOnlyWhatTheGameReads)
+{
+    const fs::path prefix = root / "prefix";
+    const auto [status, output] =
+        run(fmt::format("cmake --install '{}' --prefix '{}'", VANDRELO_BUILD_DIR, prefix.native()));
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/vandrelo/assets/fonts/Quicksand-Bold.ttf"));
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(prefix)) {
+        const std::string name = entry.path().filename();
+        EXPECT_FALSE(name == ".lock" || name == ".baked" || name.ends_with(".lock")) << entry.path();
+    }
+}
+
+// Without the system's package tools, the list is printed whether or not the game has been built.
+TEST_F(ProgramTest, TheInstallScriptPrintsThePackagesWhereItCannotInstallThem)
+{
+    const fs::path tools = root / "tools";
+    fs::create_directories(tools);
+    for (const char* tool : {"bash", "env", "grep", "dirname", "sort", "comm", "sed", "id", "cat"})
+        fs::create_symlink(fs::path("/usr/bin") / tool, tools / tool);
+    const auto [status, output] =
+        run(fmt::format("PATH='{}' '{}/tools/scripts/install-packages'", tools.native(), VANDRELO_SOURCE_DIR));
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, AllOf(HasSubstr("not a Debian system"), HasSubstr("libsdl2-dev")));
+}
