@@ -164,6 +164,9 @@ void DesktopHost::perform(HostAction action, std::string_view argument)
     case HostAction::ShowParentsDialog:
         m_notice = parentsNotice(argument);
         break;
+    case HostAction::AlbumSaved:
+        m_photoSaved = true;
+        break;
     default:
         logIgnored(action, argument);
     }

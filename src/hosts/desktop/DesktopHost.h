@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "hosts/desktop/Notice.h"
 #include "utils/Host.h"
 
@@ -21,6 +23,8 @@ public:
     bool isShowingSplash() const { return m_isShowingSplash; }
     /// The grown-up or the child has answered the question to leave with the door.
     static void grantExit();
+    /// Whether a photo went to the album since the last call.
+    bool takePhotoSaved() { return std::exchange(m_photoSaved, false); }
 
     /// What the last request wants shown to a grown-up, once.
     std::optional<Notice> takeNotice();
@@ -30,6 +34,7 @@ private:
     std::string temporaryFolder();
 
     bool m_isShowingSplash = true;
+    bool m_photoSaved = false;
     std::optional<Notice> m_notice;
     std::string m_temporaryFolder;
 };

@@ -98,6 +98,9 @@ void MainLoop::drawAlone(std::initializer_list<Node*> nodes)
 
 void MainLoop::followNotice()
 {
+    constexpr int kAboveEverything = 1 << 20;
+    if (Scene* scene = director().getRunningScene(); m_host.takePhotoSaved() && scene)
+        scene->addChild(make<PhotoSign>().get(), kAboveEverything);
     if (std::optional<Notice> notice = m_host.takeNotice())
         m_notice = make<NoticeView>(std::move(*notice));
     if (!m_notice)

@@ -1,5 +1,6 @@
 #include "hosts/desktop/NoticeView.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/memory/Shared.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
@@ -202,4 +203,59 @@ void NoticeView::addText(std::string_view text, const Rect& box, float fontSize,
     label->setPosition(box.center());
     label->setColor(color);
     addChild(label);
+}
+
+namespace {
+
+constexpr Color3 kSky{0x86, 0xd4, 0xf7};
+constexpr Color3 kGrass{0x74, 0xc4, 0x55};
+constexpr Size kPhoto{220, 150};
+
+Sprite* plate(Node& parent, const Rect& box, Color3 color)
+{
+    Sprite* sprite = Sprite::createWithTexture(make<Texture>(roundedRectangle(box.size())));
+    sprite->setAnchorPoint({});
+    sprite->setPosition(box.origin());
+    sprite->setColor(color);
+    parent.addChild(sprite);
+    return sprite;
+}
+
+} // namespace
+
+PhotoSign::PhotoSign()
+{
+    // The folder: its back with a tab, and the photo slips in before its front.
+    m_folder = Node::create();
+    m_folder->setPosition(kFolder.center());
+    addChild(m_folder, 0);
+    const Vec2 corner = -kFolder.size().center();
+    plate(*m_folder, Rect::from(corner + Vec2{6, kFolder.height - 10}, {54, 24}), kFrame);
+    plate(*m_folder, Rect::from(corner, kFolder.size()), kFrame);
+
+    m_photo = Node::create();
+    m_photo->setPosition(kGameSize.center());
+    addChild(m_photo, 1);
+    const Vec2 photoCorner = -kPhoto.center();
+    plate(*m_photo, Rect::from(photoCorner, kPhoto), kWhite);
+    plate(*m_photo, Rect::from(photoCorner + Vec2{10, 44}, {kPhoto.width - 20, kPhoto.height - 54}), kSky);
+    plate(*m_photo, Rect::from(photoCorner + Vec2{10, 10}, {kPhoto.width - 20, 40}), kGrass);
+
+    Node* front = Node::create();
+    front->setPosition(kFolder.center());
+    addChild(front, 2);
+    plate(*front, Rect::from(corner, {kFolder.width, kFolder.height * 0.7f}), kSand);
+    m_folderFront = front;
+}
+
+void PhotoSign::onEnter()
+{
+    Node::onEnter();
+    m_photo->setScale(0.2f);
+    m_photo->runAction(sequence(
+        eased(Ease::BackOut, scaleTo(0.25f, 1)), delay(0.2f),
+        spawn(eased(Ease::SineIn, moveTo(0.5f, kFolder.center() + Vec2{0, 20})), scaleTo(0.5f, 0.4f)), hide()));
+    for (Node* folder : {m_folder, m_folderFront})
+        folder->runAction(sequence(delay(0.95f), scaleTo(0.1f, 1.15f), scaleTo(0.15f, 1)));
+    runAction(sequence(delay(kSeconds), removeSelf()));
 }

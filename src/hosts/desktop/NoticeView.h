@@ -45,3 +45,19 @@ private:
     std::optional<std::int64_t> m_heldSince;
     engine::Node* m_holdBar = nullptr; ///< A child; null when nothing is asked.
 };
+
+/// The sign that a photo went to the album: it flies into a small folder in a corner, and the sign goes away. It takes
+/// no touch, and the game goes on under it.
+class PhotoSign : public engine::Node {
+public:
+    static constexpr float kSeconds = 1.6f;
+    static constexpr engine::Rect kFolder{1150, 60, 130, 96};
+
+    PhotoSign();
+    void onEnter() override;
+
+private:
+    engine::Node* m_photo = nullptr;
+    engine::Node* m_folder = nullptr;
+    engine::Node* m_folderFront = nullptr;
+};

@@ -102,6 +102,15 @@ TEST_F(DesktopHostTest, RemovesItsSplashAndAsksBeforeItLeaves)
     EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(DesktopHostTest, SignsOnceForEachPhotoSavedToTheAlbum)
+{
+    EXPECT_FALSE(host.takePhotoSaved());
+    ZQUtils::callaction_void(HostAction::AlbumSaved);
+    EXPECT_TRUE(host.takePhotoSaved());
+    EXPECT_FALSE(host.takePhotoSaved());
+    EXPECT_FALSE(host.takeNotice()) << "the sign is no notice: the game goes on under it";
+}
+
 TEST_F(DesktopHostTest, AnswersWithFoldersThatExist)
 {
     const auto album = [](std::string_view name) {
