@@ -233,19 +233,12 @@ TEST_F(Play, PandaKeepsAPlasterOnUntilTheWoundHasHealed)
     EXPECT_FALSE(wound.isVisible());
 }
 
-// The back key closes each close-up as its own close would, or keeps one without a close open, and never costs the
-// child a finished step; only with nothing open does it leave the game.
-TEST_F(Play, PandaBackKeyClosesWhatIsOpenFirst)
+// The back key closes the plaster close-up as its close button does, and never costs the child a finished step; only
+// with nothing open does it leave the game.
+TEST_F(Play, PandaBackKeyClosesThePlastersFirst)
 {
     PandaPlayer player;
     PBase& page = begin(kPage, player);
-    playUntil(player, [&] { return player.closeUp(kPadlock) != nullptr; });
-    run(1);
-    pressBackKey();
-    run(1);
-    EXPECT_EQ(running(), &page) << "the padlock has no close: it stays open, and so does the game";
-    EXPECT_TRUE(player.closeUp(kPadlock));
-
     playUntil(player, [&] { return player.closeUp(kPlasters) != nullptr; });
     const int finished = page.getFinishedSteps();
     EXPECT_GE(finished, 2);

@@ -250,20 +250,3 @@ TEST_F(Play, SquirrelGivesTheCreamToolBackWhenTheCreamIsUsedUp)
     EXPECT_TRUE(tube.moveAble && tube.isEnabled());
     playUntil(player, [&] { return player.isFinished("Inflammation"); });
 }
-
-// The ear-hole close-up has no close of its own: the back key leaves it open and the game running, and the insects
-// can still be caught.
-TEST_F(Play, SquirrelKeepsTheEarHoleOpenOnTheBackKey)
-{
-    SquirrelPlayer player;
-    PBase& page = begin(kPage, player);
-    playUntil(player, [&] { return player.closeUp(kEarHole) != nullptr; });
-    for (const float wait : {0.f, 1.5f}) {
-        run(wait);
-        pressBackKey();
-        run(1);
-        EXPECT_EQ(running(), &page) << "after " << wait << " s";
-        EXPECT_TRUE(player.closeUp(kEarHole));
-    }
-    playUntil(player, [&] { return player.isFinished("KillingInsects"); });
-}

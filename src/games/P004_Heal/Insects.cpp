@@ -69,8 +69,6 @@ bool P004_Heal::initEarHole()
     m_earHoleDialog->setPosition({0, 0});
     addChild(m_earHoleDialog, kDialogZOrder);
     m_earHoleDialog->close(false);
-    // The close-up has no close of its own: while it is open the back key leaves nothing half done.
-    m_earHoleDialog->setOnBackKey([] {});
 
     m_earHole->clickAble = true;
     m_earHole->setNewTouchPriority(kEarHolePriority);

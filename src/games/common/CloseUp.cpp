@@ -19,8 +19,6 @@ bool CloseUp::load(const std::string& layoutFile)
     close();
     m_layout = layout;
     m_dialog = VDModalDialog::create(layout);
-    // Until a close button is wired, the back key keeps a close-up open rather than leave the game from it.
-    m_dialog->setOnBackKey([] {});
     return true;
 }
 

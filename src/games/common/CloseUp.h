@@ -16,8 +16,7 @@ public:
     /// What a node inside needs to be touched before the dialog's content swallows the touch.
     static constexpr int kTouchPriority = VDModalDialog::kContentPriority - 1;
 
-    /// Takes the place of the one before. False, with a logged error, for a bad file. While it is open, the back key
-    /// does what its close button does, and nothing where it has none.
+    /// Takes the place of the one before. False, with a logged error, for a bad file.
     bool load(const std::string& layoutFile);
     /// Null before the first load.
     ZQLayerJson* layout() const { return m_layout; }
