@@ -80,6 +80,7 @@ bool P010_Heal::carryJavelin(Tool& gloves)
     Common::sound.stop("P010:extract_1");
     m_arrowLayer->setVisible(false);
     sprite.loadSpriteTexture("game/P010/shoutao_4.png", false);
+    sprite.setAnchorPoint(m_glovesAnchor);
     if (!m_hasCarryStarted) {
         m_zebra->playAnimation("aniIll", true, 0);
         m_hasCarryStarted = true;
@@ -97,6 +98,7 @@ void P010_Heal::dropJavelin(Tool& gloves)
     ZQSprite& sprite = gloves.sprite();
     Common::sound.play("general:tray");
     sprite.loadSpriteTexture("game/P010/shoutao_1.png", false);
+    sprite.setAnchorPoint(m_glovesAnchor);
     sprite.setZOrder(103);
     m_tools.lock(gloves, true);
     sendHome(gloves);
@@ -137,5 +139,6 @@ void P010_Heal::releaseGloves(Tool& gloves)
     m_glovesOnJavelin1->setVisible(false);
     m_glovesOnJavelin2->setVisible(false);
     sprite.loadSpriteTexture("game/P010/shoutao_1.png", false);
+    sprite.setAnchorPoint(m_glovesAnchor);
     sendHome(gloves);
 }

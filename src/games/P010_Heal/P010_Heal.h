@@ -176,6 +176,8 @@ private:
     ZQSprite* m_glovesOnJavelin2 = nullptr;
     SlidingDish m_dish;
     engine::Vec2 m_halfJavelin;
+    /// Where the gloves grip, in every picture of theirs.
+    engine::Vec2 m_glovesAnchor;
 
     std::array<engine::Ref<ZQSprite>, kBlots> m_latherBlots;
     std::array<engine::Ref<ZQSprite>, kBlots> m_stripeBlots;

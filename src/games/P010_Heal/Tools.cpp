@@ -32,6 +32,7 @@ void P010_Heal::initToolBar(LayoutParts& parts)
     m_needle = registToolBarTouchEvent(parts, "img_needle", kNeedleTool, steps::kSutureWound, false, wound);
     if (!parts.areAllThere())
         return;
+    m_glovesAnchor = m_gloves->sprite().getAnchorPoint();
     for (Tool* tool : m_tools.all())
         if (tool->tick())
             tool->tick()->setVisible(false);
