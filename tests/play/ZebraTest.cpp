@@ -86,12 +86,15 @@ private:
         } else if (!gloves.moveAble || !press(gloves)) {
             return;
         }
+        // The first step with the javelin calls the dish in.
+        moveBy({-4, 0});
         wait(0.6f);
         ZQSprite* dish = findBelow<ZQSprite>(
             *page().getLayout(), [](ZQSprite& each) { return each.getSpriteFileName() == "game/commond/dish02.png"; });
         if (!dish)
             throw std::runtime_error("there is no dish");
-        // They hold the javelin above their anchor, so that the anchor goes to the middle of the dish.
+        // They show the javelin in their hold, above the point where they grip: that point goes to the middle of the
+        // dish.
         bring(gloves, centerOf(*dish) + centerOf(gloves) - worldOf(gloves),
               [this] { return isFinished("RemovingArrow") || !part("img_shoutao").moveAble; });
         picture("in-the-dish");

@@ -54,7 +54,6 @@ void P010_Heal::DealWithSutureWound()
     showVeil(true);
     m_sutureNeedle->setNewTouchPriority(-100001);
     m_sutureNeedle->touchPriority = -100001;
-    m_sutureCloseUp->setIgnoreAnchorPointForPosition(false);
     m_sutureCloseUp->setVisible(true);
     m_sutureCloseUp->setScale(0);
     m_sutureCloseUp->runAction(scaleTo(0.2f, 1));

@@ -43,6 +43,15 @@ constexpr Step kSteps[] = {{steps::kSoap, 1},
 // The hurt variant v bandages the leg of this bone; its layers are numbered v + 1.
 constexpr const char* kGauzeBones[] = {"gauze03", "gauze02", "gauze01"};
 
+/// Lets the layer's anchor count for its position, and keeps it where it was laid out.
+void countAnchor(Node& layer)
+{
+    if (!layer.isIgnoreAnchorPointForPosition())
+        return;
+    layer.setIgnoreAnchorPointForPosition(false);
+    layer.setPosition(layer.getPosition() + layer.getAnchorPointInPoints());
+}
+
 } // namespace
 
 P010_Heal::~P010_Heal() = default;
@@ -96,8 +105,9 @@ void P010_Heal::loadJsonLayer(LayoutParts& parts)
         return;
 
     for (Node* layer : {m_toolBar, m_cured1, m_cured2, m_arrowLayer})
-        layer->setIgnoreAnchorPointForPosition(false);
+        countAnchor(*layer);
     for (Node* closeUp : {m_boneCloseUp.get(), m_sutureCloseUp.get()}) {
+        countAnchor(*closeUp);
         closeUp->setVisible(false);
         closeUp->removeFromParent();
         addChild(closeUp, kCloseUpZOrder);
@@ -237,7 +247,7 @@ void P010_Heal::initHurtLayer(LayoutParts& parts)
     m_gauzeBone = kGauzeBones[m_variant];
     Node* badBone = badBones[m_variant];
     m_bandageLayer = bandages[m_variant];
-    m_bandageLayer->setIgnoreAnchorPointForPosition(false);
+    countAnchor(*m_bandageLayer);
     for (Node* layer : {badBone, m_bandageLayer}) {
         for (const Ref<Node>& child : layer->getChildren()) {
             switch (child->getTag()) {
@@ -267,6 +277,7 @@ void P010_Heal::initHurtLayer(LayoutParts& parts)
         !parts.made(m_wraps.size() >= kWraps ? m_roll : nullptr) || !parts.made(m_zebra->findBone(m_gauzeBone)))
         return;
 
+    m_roll->moveAble = true;
     m_roll->noClickMoveEffect();
     m_roll->swallowTouches = false;
     m_roll->setOnTouchAble([this] { onTouchBangdageBegin(); });

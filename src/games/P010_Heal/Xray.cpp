@@ -54,7 +54,6 @@ void P010_Heal::DealWithBadBone()
     m_zebra->setTimeScale(0);
     lowerToolBar(true);
     showVeil(true);
-    m_boneCloseUp->setIgnoreAnchorPointForPosition(false);
     m_boneCloseUp->setPosition(m_visibleOrigin + Vec2{m_visibleSize.width, m_visibleSize.height} / 2);
     m_boneCloseUp->setVisible(true);
     m_boneCloseUp->setScale(0);
