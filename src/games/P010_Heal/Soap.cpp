@@ -99,6 +99,8 @@ ZQSprite* P010_Heal::addBubbleIntoZebra(Node& layer, Vec2 worldPoint, int tag)
     bubble->setVisible(false);
     bubble->setUserTag(static_cast<float>(tag));
     layer.addChild(bubble, kBubbleZOrder);
+    // A fade without a wait leaves a hidden sprite hidden, so it is shown first.
+    bubble->setVisible(true);
     bubble->runActionFadeIn(0.3f, 0, true, 0, false);
     bubble->runActionScaleTo(0.3f, 0.6f);
     return bubble;
