@@ -54,7 +54,7 @@ public:
     bool holdGunToFiller()
     {
         return carryBy("oilgun", [&] {
-            return part("oilmouth").getWorldPosition() - part("oilgun").convertToWorldSpace({3, 682});
+            return part("oilmouth").getWorldPosition() - part("oilgun").convertToWorldSpace(Car::kGunNozzle);
         });
     }
 
@@ -102,7 +102,7 @@ private:
 
     void paint(ZQSprite& scratch)
     {
-        if (!carryBy("lacquer", [&] { return centerOf(scratch) - centerOf(part("lacquer")) - Vec2{-100, 60}; }))
+        if (!carryBy("lacquer", [&] { return centerOf(scratch) - centerOf(part("lacquer")) - Car::kCanToPaint; }))
             return;
         wait(0.4f);
         picture("paint");

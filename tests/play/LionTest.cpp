@@ -126,7 +126,8 @@ private:
     {
         const ZQLayerJson& layout = *page().getLayout();
         return findBelow<ZQSprite>(layout, [&](ZQSprite& mark) {
-            return layout.getSubKeyByNode(&mark).ends_with(suffix) && mark.isVisible() && mark.getOpacity() > 20;
+            return layout.getSubKeyByNode(&mark).ends_with(suffix) && mark.isVisible() &&
+                   mark.getOpacity() > P001_Heal::kTartarGoneOpacity;
         });
     }
 
@@ -138,7 +139,7 @@ private:
         bring(part("brushHead"), centerOf(*tartar));
         wait(0.6f);
         picture("tartar");
-        waitUntil([tartar] { return tartar->getOpacity() <= 20; }, 4);
+        waitUntil([tartar] { return tartar->getOpacity() <= P001_Heal::kTartarGoneOpacity; }, 4);
     }
 
     void brushStain()

@@ -55,9 +55,9 @@ bool Player::isFinished(std::string_view step) const
     return record->finished;
 }
 
-ZQSprite* Player::firstOf(std::string_view stem, int count, const std::function<bool(ZQSprite&)>& test) const
+ZQSprite* Player::firstOf(std::string_view stem, int count, const std::function<bool(ZQSprite&)>& test, int first) const
 {
-    for (int number = 1; number <= count; ++number) {
+    for (int number = first; number < first + count; ++number) {
         if (ZQSprite& each = part(fmt::format("{}{}", stem, number)); test(each))
             return &each;
     }
@@ -66,11 +66,16 @@ ZQSprite* Player::firstOf(std::string_view stem, int count, const std::function<
 
 bool Player::carry(std::string_view name, Vec2 target)
 {
+    return carry(name, name, target);
+}
+
+bool Player::carry(std::string_view name, std::string_view tip, Vec2 target, const std::function<bool()>& until)
+{
     ZQSprite& tool = part(name);
     if (!press(tool))
         return false;
     wait(0.15f);
-    bring(tool, target, [&] { return !tool.isVisible() || !tool.moveAble; });
+    bring(part(tip), target, [&] { return !tool.isVisible() || !tool.moveAble || (until && until()); });
     return true;
 }
 

@@ -33,8 +33,9 @@ protected:
     /// The close-up from that file if it is on the screen, opening and closing included; else null.
     ZQLayerJson* closeUp(std::string_view file) const;
     bool isFinished(std::string_view step) const;
-    /// The first of the parts "stem1" to "stemN" that passes the test; null when none does.
-    ZQSprite* firstOf(std::string_view stem, int count, const std::function<bool(ZQSprite&)>& test) const;
+    /// The first of the parts "stem1" to "stemN" that passes the test; null when none does. Numbers may start at 0.
+    ZQSprite* firstOf(std::string_view stem, int count, const std::function<bool(ZQSprite&)>& test,
+                      int first = 1) const;
     static bool isShown(const engine::Node& node);
     static engine::Vec2 centerOf(const engine::Node& node) { return HeadlessTest::centerOf(node); }
 
@@ -53,6 +54,10 @@ protected:
     /// Takes the tool of the layout and brings it to the target, until it lies there or is hidden or locked. The
     /// finger stays down. False when the tool cannot be taken.
     bool carry(std::string_view tool, engine::Vec2 target);
+    /// The same for a tool that works with one point of it, which the layout marks with the part `tip`, until `until`
+    /// holds too.
+    bool carry(std::string_view tool, std::string_view tip, engine::Vec2 target,
+               const std::function<bool()>& until = nullptr);
     /// To and fro by `stroke` either side of the finger.
     void rubUntil(engine::Vec2 stroke, const std::function<bool()>& until, float limit = 10.f);
     /// With the finger as it is, down or up.
