@@ -418,3 +418,13 @@ TEST_F(Play, ZebraStandsStillFromTheFindToTheLastWrap)
     run(1);
     EXPECT_TRUE(isMoving(*this, zebra)) << "once the leg is bandaged";
 }
+
+TEST_F(Play, ZebraSkeletonServesTheFeedingGameToo)
+{
+    ZebraPlayer player;
+    PBase& page = begin(kPage, player);
+    ZQSkeletonAnimation& zebra = *dynamic_cast<P010_Heal&>(page).zebra();
+    EXPECT_TRUE(zebra.findBone("mouth"));
+    for (const char* animation : {"aniIdle", "aniUnhappy", "aniHappy", "aniEat"})
+        EXPECT_TRUE(zebra.getAnimation(animation)) << animation;
+}
