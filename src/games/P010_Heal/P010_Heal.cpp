@@ -200,16 +200,15 @@ void P010_Heal::initWashSkeleton(LayoutParts& parts)
     // The water starts where the trunk's end is while he showers, 290 left of him and 370 up at his scale of 0.6, and
     // falls to the left onto the zebra's back.
     const Vec2 area = m_showerArea->getPosition();
-    if (!parts.made(m_shower.build(*m_jsonLayer, {.position = area + Vec2{-100, 0},
-                                                  .scale = 0.6f,
-                                                  .facesLeft = false,
-                                                  .trunkTip = area + Vec2{-390, 370},
-                                                  .angle = 235,
-                                                  .speed = 320,
-                                                  .waterScale = 1,
-                                                  .waterZOrder = 9})
-                        ? m_shower.elephant()
-                        : nullptr))
+    const bool isBuilt = m_shower.build(*m_jsonLayer, {.position = area + Vec2{-100, 0},
+                                                       .scale = 0.6f,
+                                                       .facesLeft = false,
+                                                       .trunkTip = area + Vec2{-390, 370},
+                                                       .angle = 235,
+                                                       .speed = 320,
+                                                       .waterScale = 1,
+                                                       .waterZOrder = 9});
+    if (!parts.made(isBuilt ? m_shower.elephant() : nullptr))
         return;
     // His trunk reaches that far in this skin only.
     m_shower.elephant()->setSkin("far");

@@ -169,7 +169,6 @@ private:
     Tool* m_xray = nullptr;
     Tool* m_brush = nullptr;
     Tool* m_needle = nullptr;
-    Tool* m_currentTool = nullptr;
 
     ZQSprite* m_javelin = nullptr;
     ZQSprite* m_glovesOnJavelin1 = nullptr;

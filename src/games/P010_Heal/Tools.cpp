@@ -51,7 +51,6 @@ Tool* P010_Heal::registToolBarTouchEvent(LayoutParts& parts, std::string_view na
 
 void P010_Heal::onTouchToolBegin(Tool& tool)
 {
-    m_currentTool = &tool;
     switch (tool.kind<ToolTag>()) {
     case kSoapTool:
         if (m_isLatherFull || isDone(steps::kSoap) || m_areGlovesGripping)
@@ -120,7 +119,6 @@ void P010_Heal::takeUp(Tool& tool, std::string_view step)
 
 bool P010_Heal::onTouchToolMoveing(Tool& tool, ZQTouchEvent& /*event*/)
 {
-    m_currentTool = &tool;
     const auto act = [&tool] { tool.sprite().setZOrder(kActingZOrder); };
     switch (tool.kind<ToolTag>()) {
     case kSoapTool:
@@ -154,7 +152,6 @@ bool P010_Heal::onTouchToolMoveing(Tool& tool, ZQTouchEvent& /*event*/)
 
 void P010_Heal::onTouchToolEnd(Tool& tool)
 {
-    m_currentTool = &tool;
     freezeZebra(false);
     stopHealGlove();
     switch (tool.kind<ToolTag>()) {
