@@ -7,6 +7,7 @@
 #include "games/P006_Heal/P006_Heal.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
 #include "games/P008_Heal/P008_Heal.h"
+#include "games/P011_Heal/P011_Heal.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/P018_Dress/P018_Dress.h"
 #include "hub/MainScene.h"
@@ -25,6 +26,6 @@ void registerScenes()
         {P001_Heal::kPage, sceneOf<P001_Heal>},           {P006_Heal::kPage, sceneOf<P006_Heal>},
         {P007_HealSnake::kPage, sceneOf<P007_HealSnake>}, {P008_Heal::kPage, sceneOf<P008_Heal>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
-        {P004_Heal::kPage, sceneOf<P004_Heal>},
+        {P004_Heal::kPage, sceneOf<P004_Heal>},           {P011_Heal::kPage, sceneOf<P011_Heal>},
     };
 }
