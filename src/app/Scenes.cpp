@@ -3,10 +3,14 @@
 #include "core/router/SceneTable.h"
 #include "core/world/GameConsole.h"
 #include "games/P001_Heal/P001_Heal.h"
+#include "games/P002_Heal/P002_Heal.h"
+#include "games/P003_Heal/P003_Heal.h"
 #include "games/P004_Heal/P004_Heal.h"
+#include "games/P005_Heal/P005_Heal.h"
 #include "games/P006_Heal/P006_Heal.h"
 #include "games/P007_HealSnake/P007_HealSnake.h"
 #include "games/P008_Heal/P008_Heal.h"
+#include "games/P009_Heal/P009_Heal.h"
 #include "games/P011_Heal/P011_Heal.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/P018_Dress/P018_Dress.h"
@@ -22,10 +26,21 @@ void registerScenes()
     scenes.hub = sceneOf<MainScene>;
     registerEntityKinds();
 
+    // One line a game, in the order of their pages.
+    // clang-format off
     scenes.games = {
-        {P001_Heal::kPage, sceneOf<P001_Heal>},           {P006_Heal::kPage, sceneOf<P006_Heal>},
-        {P007_HealSnake::kPage, sceneOf<P007_HealSnake>}, {P008_Heal::kPage, sceneOf<P008_Heal>},
-        {P018_Dress::kPage, sceneOf<P018_Dress>},         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
-        {P004_Heal::kPage, sceneOf<P004_Heal>},           {P011_Heal::kPage, sceneOf<P011_Heal>},
+        {P001_Heal::kPage, sceneOf<P001_Heal>},
+        {P002_Heal::kPage, sceneOf<P002_Heal>},
+        {P003_Heal::kPage, sceneOf<P003_Heal>},
+        {P004_Heal::kPage, sceneOf<P004_Heal>},
+        {P005_Heal::kPage, sceneOf<P005_Heal>},
+        {P006_Heal::kPage, sceneOf<P006_Heal>},
+        {P007_HealSnake::kPage, sceneOf<P007_HealSnake>},
+        {P008_Heal::kPage, sceneOf<P008_Heal>},
+        {P009_Heal::kPage, sceneOf<P009_Heal>},
+        {P011_Heal::kPage, sceneOf<P011_Heal>},
+        {P013_FixCar::kPage, sceneOf<P013_FixCar>},
+        {P018_Dress::kPage, sceneOf<P018_Dress>},
     };
+    // clang-format on
 }

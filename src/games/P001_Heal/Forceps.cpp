@@ -170,7 +170,7 @@ void P001_Heal::onToothChoose(ZQSprite* picked)
     tooth->setRotation(m_grippedTooth == &m_upperTooth ? kUpsideDown : 0);
     m_jsonLayer->addChild(tooth, gap->getSavedZOrder());
 
-    putBack(picked);
+    letGo(picked);
     endExtraction();
 }
 

@@ -78,7 +78,7 @@ private:
     void toolMoving() {}
     void toolOnMoveEnded(ZQSprite* tool);
     void sendHome(ZQSprite* tool, float seconds = 0.3f) { restoreToolStatus(tool, seconds, true); }
-    void putBack(ZQSprite* tool);
+    void letGo(ZQSprite* tool);
     void finishTool(ZQSprite* tool, float wait);
     void seeRightMark(engine::Node* tool);
     void seeRightMark2(engine::Node* tick);

@@ -158,10 +158,10 @@ void P001_Heal::toolOnMoveEnded(ZQSprite* tool)
     else if (kind == Tool::Toothbrush)
         releaseToothbrush();
     else if (kind == Tool::Tweezers ? !m_heldFood : !isUnderWay(tool))
-        putBack(tool);
+        letGo(tool);
 }
 
-void P001_Heal::putBack(ZQSprite* tool)
+void P001_Heal::letGo(ZQSprite* tool)
 {
     sendHome(tool);
     resetToolSpriteGuide();

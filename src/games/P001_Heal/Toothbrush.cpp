@@ -113,7 +113,7 @@ void P001_Heal::finishBrushing()
     stopFoaming();
     for (ParticleSystem* bubbles : bubblesIn(*m_jsonLayer))
         bubbles->runAction(sequence(delay(0.5f), hide()));
-    putBack(m_toothbrush);
+    letGo(m_toothbrush);
     m_toothbrush->loadSpriteTextureRemoveSuffix("_");
 }
 
@@ -130,7 +130,7 @@ void P001_Heal::releaseToothbrush()
 {
     stopFoaming();
     if (!recordOf(m_toothbrush).finished)
-        putBack(m_toothbrush);
+        letGo(m_toothbrush);
 }
 
 void P001_Heal::washOut()

@@ -53,7 +53,7 @@ bool P006_Heal::moveAurilave()
 void P006_Heal::releaseAurilave()
 {
     if (!isUnderWay(m_aurilave))
-        putBack(m_aurilave);
+        letGo(m_aurilave);
     m_aurilave->loadSpriteTextureRemoveSuffix("_");
 }
 

@@ -56,10 +56,10 @@ void P006_Heal::removeTumor(ZQSprite* tumour)
     LMedicalRecord& record = recordOf(m_dropper);
     record.state = heal_state::NotBegun;
     if (--record.count == 0) {
-        putBack(m_dropper);
+        letGo(m_dropper);
         finishTool(m_dropper);
     }
-    putBack(m_dropper);
+    letGo(m_dropper);
     setEnabled(true, true);
 }
 

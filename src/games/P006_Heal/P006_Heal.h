@@ -115,7 +115,7 @@ private:
     bool onBtnMoving(ZQSprite* tool, ZQTouchEvent& event);
     void onBtnTouchEnded(ZQSprite* tool);
     void restoreMyToolStatus(ZQSprite* tool) { restoreToolStatus(tool, 0.3f, true); }
-    void putBack(ZQSprite* tool);
+    void letGo(ZQSprite* tool);
     void enableMyToolTrue() { enableToolsBut(nullptr, true); }
     void enableToolsBut(const ZQSprite* exception, bool enabled);
     void setToolsEnabled(bool enabled);

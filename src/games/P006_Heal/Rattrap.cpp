@@ -44,7 +44,7 @@ void P006_Heal::deliverMouse()
     m_mouseClip->setVisible(false);
     m_rattrap->setOpacity2(255);
     enableToolsBut(m_rattrap, true);
-    putBack(m_rattrap);
+    letGo(m_rattrap);
     finishTool(m_rattrap, 1);
 }
 
@@ -52,7 +52,7 @@ void P006_Heal::deliverMouse()
 void P006_Heal::releaseRattrap()
 {
     if (!m_isMouseHeld) {
-        putBack(m_rattrap);
+        letGo(m_rattrap);
         m_rattrap->loadSpriteTextureRemoveSuffix("_");
     }
     if (isUnderWay(m_rattrap)) {

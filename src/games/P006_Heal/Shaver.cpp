@@ -58,7 +58,7 @@ void P006_Heal::switchShaverOff()
     Common::sound.stop(kBuzz);
     m_shaver->setOpacity(255);
     m_shaverSkeleton->setVisible(false);
-    putBack(m_shaver);
+    letGo(m_shaver);
 }
 
 void P006_Heal::releaseShaver()

@@ -186,11 +186,11 @@ void P006_Heal::onBtnTouchEnded(ZQSprite* tool)
         return releaseTweezers();
     case Tool::Waterpipe:
         if (m_washMode == 0)
-            putBack(tool);
+            letGo(tool);
     }
 }
 
-void P006_Heal::putBack(ZQSprite* tool)
+void P006_Heal::letGo(ZQSprite* tool)
 {
     restoreMyToolStatus(tool);
     Common::sound.play("general:sfx_04");

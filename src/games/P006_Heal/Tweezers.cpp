@@ -58,7 +58,7 @@ void P006_Heal::dropAnt(Vec2 finger)
     LMedicalRecord& record = recordOf(m_tweezers);
     record.state = heal_state::NotBegun;
     if (--record.count == 0) {
-        putBack(m_tweezers);
+        letGo(m_tweezers);
         finishTool(m_tweezers, 1);
     }
 }

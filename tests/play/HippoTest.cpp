@@ -1,0 +1,372 @@
+#include "engine/scene/ParticleSystem.h"
+#include "framework/skeleton/ZQSkeletonAnimation.h"
+#include "games/P002_Heal/P002_Heal.h"
+#include "play/runner/Play.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPage = P002_Heal::kPage;
+/// As many as the layout holds.
+constexpr int kBladders = 3;
+constexpr int kParasites = 4;
+
+class HippoPlayer : public Player {
+public:
+    using Player::isFinished, Player::isShown, Player::part, Player::release;
+
+    void doNextThing() override
+    {
+        if (isMuddy())
+            shower();
+        else if (isShown(part("s01")))
+            zapBugs();
+        else if (!isTrayIn())
+            wait(0.3f);
+        else if (isShown(part<Node>("syringe")))
+            pullPlunger();
+        else if (ZQSprite* bladder = firstShown("bladder0", kBladders))
+            dockSyringe(*bladder);
+        else if (ZQSprite* wound = bareWound())
+            burn(*wound);
+        else if (ZQSprite* spot = spotWhere(true))
+            rubIn(*spot);
+        else if (ZQSprite* spot = spotWhere(false))
+            paint(*spot);
+        else if (!isFinished("batteryLayer"))
+            openCloseUp();
+        else
+            watchTheEnd();
+    }
+
+    bool isMuddy() const { return isShown(part("mud")) && part("mud").getOpacity() >= 25; }
+    bool isTrayIn() const { return part<ZQLayer>("dishLayer").getPosition().y > -1; }
+
+    ZQSprite* firstShown(std::string_view stem, int count) const
+    {
+        return firstOf(stem, count, [](ZQSprite& each) { return isShown(each); });
+    }
+
+    /// A sore that no blister covers any more.
+    ZQSprite* bareWound() const
+    {
+        for (int number = 1; number <= kBladders; ++number) {
+            ZQSprite& wound = part(fmt::format("redwound0{}", number));
+            if (isShown(wound) && !isShown(part(fmt::format("bladder0{}", number))))
+                return &wound;
+        }
+        return nullptr;
+    }
+
+    ZQSprite* spotWhere(bool painted) const
+    {
+        return firstOf("inflammation0", P002_Heal::kSpotCount, [painted](ZQSprite& spot) {
+            return isShown(spot) && isShown(*spot.getChildByTag(P002_Heal::kBlobTag)) == painted;
+        });
+    }
+
+    /// The blister that the syringe sits on.
+    ZQSprite* dockedBladder() const
+    {
+        return firstOf("bladder0", kBladders,
+                       [](ZQSprite& each) { return each.getTag() == P002_Heal::kDockedBladderTag && isShown(each); });
+    }
+
+    static bool isDying(const ZQSprite& bug)
+    {
+        const auto* skeleton = bug.getChildByTag<ZQSkeletonAnimation>(P002_Heal::kParasiteSkeletonTag);
+        return !skeleton || skeleton->getAnimationName() == "aniDie";
+    }
+
+    void shower()
+    {
+        if (!press(part("elephant")))
+            return;
+        wait(1.2f);
+        picture("shower");
+        waitUntil([this] { return !isMuddy(); }, 6);
+        picture("washed");
+    }
+
+    void dockSyringe(ZQSprite& bladder)
+    {
+        if (!press(part("injector")))
+            return;
+        wait(0.15f);
+        bring(part("touchLayer2"), centerOf(bladder), [this] { return isShown(part<Node>("syringe")); });
+        wait(0.4f);
+    }
+
+    void pullPlunger()
+    {
+        wait(0.3f);
+        picture("docked");
+        if (!press(part("injector_2")))
+            return;
+        moveBy({24, 3});
+        picture("pulling");
+        moveBy({26, 3});
+        wait(0.2f);
+    }
+
+    void burn(ZQSprite& wound)
+    {
+        if (!press(part("laser")))
+            return;
+        wait(0.15f);
+        const auto isGone = [&wound] { return !wound.isVisible(); };
+        bring(part("touchLayer"), wound.getWorldPosition(), isGone);
+        rubUntil({6, 0}, isGone, 3);
+        picture("laser");
+    }
+
+    void paint(ZQSprite& spot)
+    {
+        if (!press(part("unguent")))
+            return;
+        wait(0.15f);
+        ZQSprite& blob = *spot.getChildByTag<ZQSprite>(P002_Heal::kBlobTag);
+        bring(part("touchLayer_unguent"), centerOf(spot), [&blob] { return blob.isVisible(); });
+        picture("cream");
+    }
+
+    void rubIn(ZQSprite& spot)
+    {
+        if (!press(*spot.getChildByTag<ZQSprite>(P002_Heal::kBlobTag)))
+            return;
+        rubUntil(
+            {10, 0}, [&spot] { return !spot.isVisible(); }, 4);
+        picture("rubbed");
+    }
+
+    void openCloseUp()
+    {
+        if (!carry("batteryLayer", centerOf(part("parasite"))))
+            return;
+        wait(1.2f);
+        picture("close-up");
+    }
+
+    void zapBugs()
+    {
+        waitUntil(
+            [this] {
+                return part<ZQLayer>("batteryLayer2").numberOfRunningActions() == 0 || isShown(part("batteryOn"));
+            },
+            1.6f);
+        if (!press(part("battery2")))
+            return;
+        for (int number = 1; number <= kParasites; ++number) {
+            ZQSprite& bug = part(fmt::format("parasite_{}", number));
+            if (!isShown(bug) || isDying(bug))
+                continue;
+            bring(part("batteryOnRect2"), centerOf(bug) + P002_Heal::kZapPointFromCentre,
+                  [&bug] { return isDying(bug); });
+            picture("zap");
+        }
+        wait(1.2f);
+    }
+
+private:
+    void watchTheEnd()
+    {
+        wait(0.5f);
+        picture("happy");
+    }
+};
+
+} // namespace
+
+TEST_F(Play, Hippo)
+{
+    HippoPlayer player;
+    playThrough(kPage, "hippo", player);
+}
+
+namespace {
+
+int countParticleSystems(const Node& parent)
+{
+    return static_cast<int>(std::ranges::count_if(
+        parent.getChildren(), [](const Node* child) { return dynamic_cast<const ParticleSystem*>(child); }));
+}
+
+} // namespace
+
+TEST_F(Play, HippoKeepsTheMudAfterAQuickTapOnTheElephant)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    const auto& elephant = *findBelow<ZQSkeletonAnimation>(
+        scene(), [](ZQSkeletonAnimation& each) { return each.findBone("water") != nullptr; });
+
+    finger.tap(centerOf(player.part("elephant")));
+    EXPECT_EQ(elephant.getAnimationName(), "aniWater01");
+    run(2);
+    EXPECT_EQ(elephant.getAnimationName(), "aniIdle");
+    EXPECT_EQ(player.part("mud").getOpacity(), 255);
+    EXPECT_EQ(player.part("mud").getScale(), 1);
+    EXPECT_FALSE(player.isTrayIn());
+}
+
+TEST_F(Play, HippoDrainsABlisterOnlyWhenThePlungerIsPulledAllTheWay)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    player.dockSyringe(player.part("bladder01"));
+    player.release();
+    ASSERT_TRUE(player.dockedBladder());
+    ZQSprite& blister = *player.dockedBladder();
+
+    ZQSprite& plunger = player.part("injector_2");
+    finger.down(centerOf(plunger));
+    finger.moveBy({-20, 0});
+    EXPECT_EQ(plunger.getPosition(), plunger.getSavedPosition());
+    EXPECT_FLOAT_EQ(blister.getScale(), 1);
+    finger.moveBy({35, 0});
+    EXPECT_NEAR(blister.getScale(), 0.5f, 0.05f);
+    EXPECT_TRUE(blister.isVisible());
+    finger.moveBy({25, 0});
+    finger.up();
+    run(0.2f);
+    EXPECT_FALSE(blister.isVisible());
+    EXPECT_FALSE(player.isShown(player.part<Node>("syringe")));
+}
+
+TEST_F(Play, HippoSendsTheChildToTheSyringeWhenTheLaserComesFirst)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    auto& syringe = player.part("injectorLayer");
+    auto& laser = player.part("laserLayer");
+
+    finger.down(centerOf(player.part("laser")));
+    EXPECT_TRUE(runUntil([&] { return syringe.getPosition().y > syringe.getSavedPosition().y + 20; }, 1));
+    finger.moveBy({-60, 60});
+    run(0.5f);
+    EXPECT_EQ(laser.getPosition(), laser.getSavedPosition());
+    finger.up();
+    run(0.5f);
+    EXPECT_EQ(syringe.getPosition(), syringe.getSavedPosition());
+    EXPECT_TRUE(player.isShown(player.part("redwound01")));
+}
+
+// Letting go of the laser while the syringe flies home from a drained blister used to strand it, locked for good.
+TEST_F(Play, HippoSyringeIsReadyAgainWhenTheLaserCutsItsWayHomeShort)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    player.dockSyringe(player.part("bladder01"));
+    player.pullPlunger();
+    player.release();
+    ASSERT_TRUE(player.part("injector").isVisible());
+
+    finger.tap(centerOf(player.part("laser")));
+    run(1);
+    player.dockSyringe(*player.firstShown("bladder0", kBladders));
+    EXPECT_TRUE(player.isShown(player.part<Node>("syringe")));
+}
+
+// The syringe's way home used to end by unlocking it even under the bug's close-up.
+TEST_F(Play, HippoSyringeStaysLockedUnderTheCloseUp)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    player.dockSyringe(player.part("bladder01"));
+    player.pullPlunger();
+    player.release();
+
+    finger.down(centerOf(player.part("battery")));
+    finger.moveTo(centerOf(player.part("parasite")), 60);
+    finger.up();
+    ASSERT_TRUE(player.isShown(player.part("s01")));
+    run(1);
+    const ZQSprite& syringe = player.part("injectorLayer");
+    const Vec2 home = syringe.getPosition();
+    finger.down(centerOf(player.part("injector")));
+    finger.moveBy({0, -80});
+    finger.up();
+    EXPECT_EQ(syringe.getPosition(), home);
+
+    for (int round = 0; round < 4 && player.isShown(player.part("s01")); ++round)
+        player.zapBugs();
+    run(2.5f);
+    EXPECT_FALSE(player.isShown(player.part("s01")));
+    EXPECT_TRUE(player.isFinished("batteryLayer"));
+    EXPECT_TRUE(syringe.moveAble);
+}
+
+TEST_F(Play, HippoLeavesNoSmokeBehindTheLaser)
+{
+    HippoPlayer player;
+    PBase& page = begin(kPage, player);
+    playUntil(player, [&] { return player.isFinished("laserLayer"); });
+    run(3);
+    EXPECT_EQ(countParticleSystems(page), 0);
+}
+
+// Dropped at the edge of the screen, the second battery used to stay out of reach, and the bugs with it.
+TEST_F(Play, HippoSecondBatteryComesBackWhenLetGoOffTheScreen)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    finger.down(centerOf(player.part("battery")));
+    finger.moveTo(centerOf(player.part("parasite")), 60);
+    finger.up();
+    run(1.2f);
+
+    ZQSprite& battery = player.part("battery2");
+    finger.down(centerOf(battery));
+    finger.moveBy({0, -centerOf(battery).y - 20});
+    finger.up();
+    run(0.6f);
+    const Rect screen{0, 0, 1363, 768};
+    const Rect rect = battery.getContentRectInWorld();
+    EXPECT_TRUE(screen.contains(rect.origin()) && screen.contains(rect.origin() + Vec2{rect.width, rect.height}));
+
+    for (int round = 0; round < 4 && player.isShown(player.part("s01")); ++round)
+        player.zapBugs();
+    EXPECT_TRUE(runUntil([&] { return player.isFinished("batteryLayer"); }, 3));
+}
+
+// Caught again on its way home, a tool used to end its second flight beside its dish.
+TEST_F(Play, HippoToolCaughtOnItsWayHomeStillLandsOnItsDish)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isTrayIn(); });
+    auto& tube = player.part("unguentLayer");
+    const Vec2 grip = centerOf(player.part("unguent"));
+
+    finger.down(grip);
+    finger.moveBy({0, -150}, 30);
+    finger.up();
+    run(0.08f);
+    finger.down(centerOf(player.part("unguent")));
+    finger.moveBy({0, -40}, 30);
+    finger.up();
+    run(1);
+    EXPECT_LT(distance(tube.getPosition(), tube.getSavedPosition()), 0.5f);
+}
+
+// The feeding game loads her by the file name and asks for these.
+TEST_F(Play, HippoSkeletonServesTheFeedingGameToo)
+{
+    HippoPlayer player;
+    begin(kPage, player);
+    auto* hippo = findBelow<ZQSkeletonAnimation>(scene(), [](ZQSkeletonAnimation& each) {
+        return each.getSkeletonDataFile() == "game/skeleton/hippo/hippo.json";
+    });
+    ASSERT_TRUE(hippo);
+    EXPECT_TRUE(hippo->findBone("mouth"));
+    for (const char* animation : {"aniIdle", "aniUnhappy", "aniHappy", "aniEat"})
+        EXPECT_TRUE(hippo->getAnimation(animation)) << animation;
+}
