@@ -296,3 +296,26 @@ TEST_F(Play, GiraffePlasterComesInOnlyOnceTheHaulIsOff)
     run(1);
     EXPECT_EQ(page.getFinishedSteps(), steps + 1);
 }
+
+TEST_F(Play, GiraffeLooseVertebraDroppedOffItsPlaceGoesBack)
+{
+    GiraffePlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] {
+        const auto* closeUp = shownChild<P011_BoneCureLayer>(player.page());
+        return closeUp && GiraffePlayer::isShown(*closeUp->getLayout()->find("layer_joinbone"));
+    });
+    run(0.6f);
+    ZQLayerJson& layout = *shownChild<P011_BoneCureLayer>(player.page())->getLayout();
+    ZQSprite& piece = *layout.find<ZQSprite>("img_bone3");
+    ZQSprite& other = *layout.find<ZQSprite>("img_bone4");
+    const Vec2 home = piece.getPosition();
+    const Vec2 otherHome = other.getPosition();
+
+    finger.drag(piece.getWorldPosition(), piece.getWorldPosition() + Vec2{-120, -60});
+    finger.drag(other.getWorldPosition(), other.getWorldPosition() + Vec2{-60, 0});
+    EXPECT_EQ(other.getPosition(), otherHome) << "nothing else is touched while a piece flies back";
+    run(0.5f);
+    EXPECT_LT(distance(piece.getPosition(), home), 0.5f);
+    EXPECT_TRUE(piece.isVisible());
+}

@@ -238,14 +238,17 @@ void P011_BoneCureLayer::saveToolStatus(ZQSprite* piece)
 
 void P011_BoneCureLayer::restoreToolStatus(ZQSprite* piece, float seconds, bool stopFirst)
 {
-    if (stopFirst)
-        piece->stopAllActions();
     // The blocker keeps swallowing meanwhile, so nothing below is touched either.
     m_layout->setEnabled(false, true);
-    piece->runAction(
-        sequence(spawn(moveTo(seconds, piece->getSavedPosition()), rotateTo(seconds, piece->getSavedRotate()),
-                       scaleTo(seconds, piece->getSavedScaleX(), piece->getSavedScaleY())),
-                 call([this, piece] { onNotifyOverToolRestored(piece); })));
+    const auto landed = [this, piece] { onNotifyOverToolRestored(piece); };
+    if (m_game) {
+        m_game->flyToolHome(piece, seconds, stopFirst, landed);
+        return;
+    }
+    piece->restoreSavedPosition();
+    piece->restoreSavedRotate();
+    piece->restoreSavedScale();
+    landed();
 }
 
 void P011_BoneCureLayer::onNotifyOverToolRestored(ZQSprite* piece)
