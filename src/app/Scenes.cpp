@@ -12,6 +12,7 @@
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/P009_Heal/P009_Heal.h"
 #include "games/P010_Heal/P010_Heal.h"
+#include "games/P011_Heal/P011_Heal.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/P018_Dress/P018_Dress.h"
 #include "hub/MainScene.h"
@@ -39,6 +40,7 @@ void registerScenes()
         {P008_Heal::kPage, sceneOf<P008_Heal>},
         {P009_Heal::kPage, sceneOf<P009_Heal>},
         {P010_Heal::kPage, sceneOf<P010_Heal>},
+        {P011_Heal::kPage, sceneOf<P011_Heal>},
         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},
     };
