@@ -14,6 +14,7 @@
 #include "games/P010_Heal/P010_Heal.h"
 #include "games/P011_Heal/P011_Heal.h"
 #include "games/P013_FixCar/P013_FixCar.h"
+#include "games/P014_Heal/P014_Heal.h"
 #include "games/P018_Dress/P018_Dress.h"
 #include "hub/MainScene.h"
 #include "hub/entities/EntityKinds.h"
@@ -42,6 +43,7 @@ void registerScenes()
         {P010_Heal::kPage, sceneOf<P010_Heal>},
         {P011_Heal::kPage, sceneOf<P011_Heal>},
         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
+        {P014_Heal::kPage, sceneOf<P014_Heal>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},
     };
     // clang-format on
