@@ -34,7 +34,8 @@ bool P009_Heal::initTools()
     LayoutParts parts(*m_jsonLayer);
     m_tools.setHandlers({.pickUp = [this](Tool& tool, const Touch& touch) { toolOnTouchAble(tool, touch); },
                          .drag = [this](Tool& tool, ZQTouchEvent& event) { return tool_OnMoving(tool, event); },
-                         .release = [this](Tool& tool, ZQTouchEvent&) { toolOnMoveEnded(tool); }});
+                         .release = [this](Tool& tool, ZQTouchEvent&) { toolOnMoveEnded(tool); },
+                         .landed = [](Tool&) { Common::sound.play("general:sfx_04"); }});
 
     m_saw = addTool(parts, "handsaw", Kind::Saw);
     m_rope = parts.sprite("net1_3");
