@@ -1,6 +1,7 @@
 #include "play/soak/Watch.h"
 
 #include "core/page/PBase.h"
+#include "core/world/GameConsole.h"
 #include "core/world/Progress.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
@@ -9,6 +10,9 @@
 #include "engine/system/Clock.h"
 #include "hub/MainScene.h"
 #include "hub/dialogs/GameOrnament.h"
+#include "hub/entities/Entity.h"
+#include "hub/stages/StageNames.h"
+#include "support/game/GameTest.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -84,7 +88,7 @@ Watch::Watch(std::optional<int> ledger, std::map<std::string, int> visits)
     : m_launch(now()), m_lastLook(m_launch), m_ledger(ledger.value_or(Watch::ledger())), m_visits(std::move(visits)),
       m_counted(counted())
 {
-    m_timers.scheduleUpdate("look", [this](float) { look(); });
+    m_timers.scheduleUpdate("look", [this](float seconds) { look(seconds); });
     // Saved between launches, so it must not have moved.
     checkMedals();
 }
@@ -98,7 +102,7 @@ std::string Watch::whereabouts() const
                        userDefaults().getInt(progress::kMedalCount));
 }
 
-void Watch::look()
+void Watch::look(float seconds)
 {
     if (m_hasFound)
         return;
@@ -106,7 +110,37 @@ void Watch::look()
     checkLoops();
     checkMedals();
     checkCounts();
+    checkVisit(seconds);
+    checkIntroduction();
     m_lastLook = now();
+}
+
+// From the tap to the game: the chest and the signboard open pop-ups over the forest instead.
+void Watch::checkVisit(float seconds)
+{
+    const auto* hub = dynamic_cast<const MainScene*>(runningPage());
+    const std::string stage = hub ? hub->queryStage() : "";
+    const auto* visited = GameConsole::shared()->getCurrentEntity<Entity>();
+    const bool isVisiting = (stage == stage::kPreCreatureTalk || stage == stage::kZoomIn ||
+                             stage == stage::kCreatureTalk || stage == stage::kTurning) &&
+                            visited && visited->getEntityID() <= entity::kTent;
+    m_visitSeconds = isVisiting ? m_visitSeconds + seconds : 0;
+    if (m_visitSeconds > kVisitSeconds)
+        fail(fmt::format("the visit to {} has not reached its game in {} s, at the stage {}", visited->getEntityID(),
+                         kVisitSeconds, stage));
+}
+
+// The introduction is laid out as the way in ends, before the page is looked at, and stays for a second at least.
+void Watch::checkIntroduction()
+{
+    const PBase* page = runningPage();
+    if (!page || page->getPageNumber() == kHubPage || page == m_introducedPage)
+        return;
+    m_introducedPage = page;
+    const auto* introduction = findBelow<ZQLayerJson>(
+        *page, [](ZQLayerJson& layout) { return layout.getJsonFileName() == "game/json/MiniGameTalking.json"; });
+    if (!introduction)
+        fail(fmt::format("page {} started without its introduction", page->getPageNumber()));
 }
 
 // A scene takes over at the end of a step, after this has looked: what sounds started before that step belongs to the

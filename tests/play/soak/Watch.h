@@ -16,11 +16,16 @@ class Scene;
 ///
 /// - a loop that is still sounding once the scene that started it has gone;
 /// - medals that come without a game won, or go without something bought for them;
-/// - cures or finished sites counted without a game won, or counted twice for one.
+/// - cures or finished sites counted without a game won, or counted twice for one;
+/// - a visit to a patient or a site that has not reached its game within `kVisitSeconds` of play;
+/// - a game that starts without its introduction.
 ///
 /// It lives for one launch of the game; the ledger of medals is handed on to the next.
 class Watch {
 public:
+    /// Enough for the car to turn, drive across the screen, park and zoom in.
+    static constexpr float kVisitSeconds = 12.f;
+
     /// The medals saved, and what they have bought: it moves only when a won game is credited.
     static int ledger();
 
@@ -43,7 +48,9 @@ private:
         std::string name;
     };
 
-    void look();
+    void look(float seconds);
+    void checkVisit(float seconds);
+    void checkIntroduction();
     void followScenes();
     void checkLoops();
     void checkMedals();
@@ -63,4 +70,6 @@ private:
     int m_counted = 0;              ///< All the cures and finished sites of the statistics.
     bool m_hasUncountedWin = false; ///< A game completed since the statistics last moved.
     bool m_hasFound = false;
+    float m_visitSeconds = 0;               ///< Of play, since the car set off on the current visit.
+    const void* m_introducedPage = nullptr; ///< The last game page whose introduction was looked for.
 };

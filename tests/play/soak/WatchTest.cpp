@@ -98,3 +98,44 @@ TEST_F(WatchTest, ALoopMayNotOutliveItsScene)
         }
     }
 }
+
+namespace {
+
+/// A game that has lost its introduction on the way in.
+class SilentGame : public QuickGame {
+public:
+    void onEnterTransitionDidFinish() override
+    {
+        QuickGame::onEnterTransitionDidFinish();
+        if (ZQLayerJson* talk = findBelow<ZQLayerJson>(*this, [](ZQLayerJson& layout) {
+                return layout.getJsonFileName() == "game/json/MiniGameTalking.json";
+            }))
+            talk->removeFromParent();
+    }
+};
+
+} // namespace
+
+TEST_F(WatchTest, AVisitThatStallsAndAGameWithoutItsIntroductionAreFaults)
+{
+    launchPastSplash();
+    SceneTable::shared().games[kLion] = sceneOf<SilentGame>;
+    hub.enter();
+    const auto watched = [](const std::function<void()>& play) {
+        const Watch watch;
+        return faultsDuring(play);
+    };
+    EXPECT_THAT(watched([&] {
+                    hub.visit(kLion);
+                    run(0.5f);
+                }),
+                testing::ElementsAre(HasSubstr("page 1001 started without its introduction")));
+
+    pressBackKey();
+    hub.waitUntilHome();
+    // Zooming in from the roaming stage leads nowhere: the car has stopped beside the lion for good.
+    GameConsole::shared()->setCurrentGameInstance(hub.entity(kLion).getInstanceID());
+    hub.scene().setNextStage(stage::kZoomIn);
+    EXPECT_THAT(watched([&] { run(Watch::kVisitSeconds + 1); }),
+                testing::ElementsAre(HasSubstr("the visit to 1001 has not reached its game")));
+}
