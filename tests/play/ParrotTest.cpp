@@ -1,5 +1,6 @@
 #include "play/runner/Play.h"
 
+#include "framework/layout/ZQLayerJson.h"
 #include "games/P012_Heal/P012_Heal.h"
 #include "services/Common.h"
 
@@ -167,4 +168,27 @@ TEST_F(Play, Parrot)
 {
     ParrotPlayer player;
     playThrough(kPage, "parrot", player);
+}
+
+// The idle hint begins before the tray rises, and bobs a tool by 10 while it waits below the screen; the tray's
+// arrival must still set every tool down on its own place, and keep that as its home.
+TEST_F(Play, ParrotToolsRiseToTheirPlacesThoughTheHintBobbedThemBelow)
+{
+    ParrotPlayer player;
+    begin(kPage, player);
+    // Their places in the tray, as the layout has them.
+    std::vector<Vec2> places;
+    ZQLayerJson* layout = ZQLayerJson::create(P012_Heal::kLayout);
+    ASSERT_NE(layout, nullptr);
+    for (const char* name : kTools)
+        places.push_back(layout->find(name)->getPosition());
+    // Long enough for the hint to start shaking a tool below the screen.
+    run(4.5f);
+    playUntil(player, [&] { return player.isAnyToolUsable(); });
+    run(0.2f);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        ZQSprite& tool = player.part(kTools[i]);
+        EXPECT_LT(distance(tool.getPosition(), places[i]), 0.01f) << kTools[i];
+        EXPECT_LT(distance(tool.getSavedPosition(), places[i]), 0.01f) << kTools[i] << "'s home";
+    }
 }
