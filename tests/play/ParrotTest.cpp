@@ -1,5 +1,6 @@
 #include "play/runner/Play.h"
 
+#include "core/page/TTip.h"
 #include "framework/layout/ZQLayerJson.h"
 #include "games/P012_Heal/P012_Heal.h"
 #include "services/Common.h"
@@ -191,4 +192,35 @@ TEST_F(Play, ParrotToolsRiseToTheirPlacesThoughTheHintBobbedThemBelow)
         EXPECT_LT(distance(tool.getPosition(), places[i]), 0.01f) << kTools[i];
         EXPECT_LT(distance(tool.getSavedPosition(), places[i]), 0.01f) << kTools[i] << "'s home";
     }
+}
+
+// Before the lump is iced, the bandage goes back to the tray, and the hand shows the ice pack, which shakes; once the
+// ice has done its work, the bandage can be used.
+TEST_F(Play, ParrotSendsTheBandageBackUntilTheLumpIsIced)
+{
+    ParrotPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isAnyToolUsable(); });
+    run(1.2f);
+    ZQSprite& bandage = player.part("tool_Bandaging");
+    ZQSprite& ice = player.part("tool_ReducingLump");
+    const Vec2 home = bandage.getPosition();
+    const Vec2 iceHome = ice.getPosition();
+
+    finger.drag(centerOf(bandage), centerOf(player.part("lump")));
+    float farthest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        run(1 / 30.f);
+        farthest = std::max(farthest, distance(ice.getPosition(), iceHome));
+    }
+    EXPECT_EQ(player.closeUp(kHead), nullptr);
+    EXPECT_TRUE(player.part("lump").isVisible());
+    EXPECT_LT(distance(bandage.getPosition(), home), 0.5f) << "the bandage is back in the tray";
+    EXPECT_GT(farthest, 5.f) << "the ice pack shakes";
+    TTip* hand = TTip::sharedTip();
+    EXPECT_TRUE(hand->isVisible() && hand->getParent());
+    EXPECT_LT(distance(hand->getWorldPosition(), P012_Heal::kIceHint), 60.f);
+
+    playUntil(player, [&] { return player.isFinished("Bandaging"); });
+    EXPECT_TRUE(player.isFinished("ReducingLump"));
 }
