@@ -23,7 +23,7 @@ void P012_Heal::onBandaging(ZQSprite* tool)
     MedicalRecord& record = recordOf(tool);
     if (record.state == heal_state::UnderWay || !m_lump->isVisible())
         return;
-    const Rect reach = Rect::around(tool->getContentRectInWorld().center(), {2 * kIceReach, 2 * kIceReach});
+    const Rect reach = Rect::around(tool->getContentRectInWorld().center(), {2 * kLumpReach, 2 * kLumpReach});
     if (!m_lump->getContentRectInWorld().intersects(reach))
         return;
     stopTipArrow();

@@ -18,7 +18,7 @@ void P012_Heal::onReducingLump(ZQSprite* tool)
     MedicalRecord& record = recordOf(tool);
     if (record.state == heal_state::UnderWay)
         return;
-    const Rect reach = Rect::around(tool->getContentRectInWorld().center(), {2 * kIceReach, 2 * kIceReach});
+    const Rect reach = Rect::around(tool->getContentRectInWorld().center(), {2 * kLumpReach, 2 * kLumpReach});
     if (!m_lump->getContentRectInWorld().intersects(reach))
         return;
     stopTipArrow();

@@ -42,7 +42,7 @@ public:
     static constexpr engine::Vec2 kTweezersTip{-50, 40};
     static constexpr engine::Vec2 kClothReach{0, 50};
     /// Half the side of the square around the working point that must meet what a tool treats.
-    static constexpr float kIceReach = 5;
+    static constexpr float kLumpReach = 5;
     static constexpr float kClothArea = 25;
     /// How far the bandage's end swings either side of the lump in the close-up.
     static constexpr float kStripSwing = 65;
