@@ -110,7 +110,7 @@ void P013_FixCar::burstTyre()
     showPicture(&m_pump->sprite(), "pump");
     m_pump->sprite().setScale(1);
     m_pump->sprite().setAnchorPoint(kMiddle);
-    m_tools.sendHome(*m_pump);
+    restoreMyToolStatus(*m_pump);
     m_tools.lock(*m_pump, true);
     playPutDown();
 }
@@ -141,7 +141,7 @@ void P013_FixCar::releasePump()
 
     showPicture(&m_pump->sprite(), "pump");
     m_pump->sprite().setScale(1);
-    m_tools.sendHome(*m_pump);
+    restoreMyToolStatus(*m_pump);
     m_tools.lock(*m_pump, record.count < 1);
     if (record.count > 0)
         return;

@@ -56,7 +56,7 @@ void P013_FixCar::releaseLead()
     if (m_wasWiringOpened)
         return;
     playPutDown();
-    m_tools.sendHome(*m_lead);
+    restoreMyToolStatus(*m_lead);
 }
 
 bool P013_FixCar::showDialog()
@@ -155,7 +155,7 @@ void P013_FixCar::finishWiring()
 {
     stopSparks();
     m_lead->sprite().setAnchorPoint(kMiddle);
-    m_tools.sendHome(*m_lead);
+    restoreMyToolStatus(*m_lead);
     playPutDown();
     addParticleEffect("particles/donebig.plist", m_winSize.center() - Vec2{0, 100}, m_wiring.layout());
     runAction(after(kSecondsToAdmire, [this] {
