@@ -92,7 +92,7 @@ bool P008_Heal::showDialog(const std::string& layoutFile, layerJsonTag tag)
 void P008_Heal::finishStepOf(Tool& tool, float wait)
 {
     m_steps.finish(
-        tool.record().name, wait, [this, &tool] { m_tools.showTick(tool); },
+        tool.record().name, wait, [this, &tool] { seeRightMark(tool); },
         [this] {
             if (m_finishedSteps == m_healCount)
                 stopToolSpriteGuide();

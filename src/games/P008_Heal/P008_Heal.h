@@ -83,8 +83,22 @@ private:
     Tool* initTool(LayoutParts& parts, Kind kind, ToolHandlers handlers);
     void addFirstToolHint();
     /// What every tool does first.
-    bool pickUp(Tool& tool, const engine::Touch& touch);
-    bool release(const Tool& tool);
+    // The kit's tools beside the tray's own handlers.
+    using TPBase::addListenerTo;
+    using TPBase::toolOnMoveEnded;
+    using TPBase::toolOnTouchAble;
+    bool toolOnTouchAble(Tool& tool, const engine::Touch& touch);
+    std::optional<bool> tool_OnMoving(const Tool& tool) const;
+    bool toolOnMoveEnded(const Tool& tool);
+    /// Makes the layout's sprite a tool, at home where it is.
+    Tool* addListenerTo(LayoutParts& parts, std::string_view name, const ToolFacts& facts, ToolHandlers handlers)
+    {
+        return m_tools.add(parts, name, facts, std::move(handlers));
+    }
+    /// The tool's tick, as its step counts.
+    void seeRightMark(const Tool& tool) const { m_tools.showTick(tool); }
+    /// Wounds stay where they are.
+    static bool onDiseaseWillMoveTo() { return false; }
     void askForScrewdriver();
     /// Home, and the idle hint starts again.
     void sendHomeAndHint(Tool& tool);
