@@ -68,7 +68,14 @@ private:
     void initRecords();
     bool initPanda();
     void tipStart() override { beginGuideListening(); }
+    /// A tool is back in the tray.
+    void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
     void updatePoint();
+    /// The blot follows its bone while it shows; its rider found the bone once.
+    void resetNodePoint(const ZQSprite* blot) const;
+    /// The happy panda has had his cheer.
+    using TPBase::gameFinished;
+    void gameFinished(int /*track*/) { completeGame(); }
     /// False when the close-up's files are damaged.
     bool showDialog(const std::string& layoutFile, layerJsonTag tag);
     /// Counts the tool's step once, and shows its tick. The tool may still be picked up, and does nothing then.

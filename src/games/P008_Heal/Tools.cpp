@@ -36,11 +36,7 @@ bool P008_Heal::initTools()
                       .drag = [this](Tool& tool, ZQTouchEvent&) { return tool_OnMoving(tool); },
                       .release = [this](Tool& tool, ZQTouchEvent&) { return toolOnMoveEnded(tool); }});
     m_tools.setHandlers({.release = [this](Tool& tool, ZQTouchEvent&) { sendHomeAndHint(tool); },
-                         .landed =
-                             [](Tool&) {
-                                 Common::sound.play("general:sfx_04");
-                                 stopPointing();
-                             }});
+                         .landed = [this](Tool& tool) { onNotifyRestoreMyTool(&tool.sprite(), &tool.record()); }});
     LayoutParts parts(*m_sceneJson);
     // The screwdriver and the saw make way for their close-ups, and do not go home from them.
     const auto homeUnlessAway = [this](Tool& tool, ZQTouchEvent&) {
@@ -147,6 +143,12 @@ bool P008_Heal::toolOnMoveEnded(const Tool& tool)
         m_screwdriver->sprite().restoreSavedPosition(0.1f);
     }
     return true;
+}
+
+void P008_Heal::onNotifyRestoreMyTool(ZQSprite* /*tool*/, MedicalRecord* /*record*/)
+{
+    Common::sound.play("general:sfx_04");
+    stopPointing();
 }
 
 void P008_Heal::sendHomeAndHint(Tool& tool)

@@ -41,17 +41,46 @@ bool P013_FixCar::initScene()
     LayoutParts parts(*m_jsonLayer);
     initTyreGauge(parts);
     initOilGauge(parts);
-    m_dents = parts.numbered("broken", kDents);
-    m_scratches = parts.numbered("wound", kScratches);
-    m_flatWheels = parts.numbered("wheel", kTyres);
+    initCarBroken(parts);
+    initCarWound(parts);
+    initCarTyre(parts);
     if (!parts.areAllThere())
         return false;
 
+    initTtimer();
+    initOilAndAirWatch();
+    return true;
+}
+
+void P013_FixCar::initTtimer()
+{
     showDigits(false);
-    loadTimeImage();
+    reSetTimer();
+}
+
+void P013_FixCar::initOilAndAirWatch()
+{
     for (ZQSprite* part : {m_barometer, m_barometerFace, m_oilGauge, m_oilNeedle})
         parkGauge(part);
-    return true;
+}
+
+void P013_FixCar::initCarBroken(LayoutParts& parts)
+{
+    m_dents = parts.numbered("broken", kDents);
+}
+
+void P013_FixCar::initCarWound(LayoutParts& parts)
+{
+    m_scratches = parts.numbered("wound", kScratches);
+}
+
+// Each wheel has its own counter timer, by its tag.
+void P013_FixCar::initCarTyre(LayoutParts& parts)
+{
+    m_flatWheels = parts.numbered("wheel", kTyres);
+    int tag = 1;
+    for (ZQSprite* wheel : m_flatWheels.all())
+        wheel->setTag(tag++);
 }
 
 void P013_FixCar::initCureRecords()

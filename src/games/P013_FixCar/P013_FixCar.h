@@ -60,6 +60,13 @@ private:
     bool initSceneJson(const std::string& file) { return initSceneWithJson(file); }
     void initCureRecords();
     void initMedicalRecord(std::string_view name, int count, heal_state state);
+    /// The pump's counter, hidden, at 0.
+    void initTtimer();
+    /// The two gauges, out of sight above.
+    void initOilAndAirWatch();
+    void initCarBroken(LayoutParts& parts);
+    void initCarWound(LayoutParts& parts);
+    void initCarTyre(LayoutParts& parts);
     MedicalRecord& repair(std::string_view step) const { return *m_steps.record(step); }
     static void parkGauge(ZQSprite* part);
     static void slideGauge(ZQSprite* part, float lift, float seconds = kGaugeSeconds);
@@ -105,11 +112,16 @@ private:
 
     void initTyreGauge(LayoutParts& parts);
     void loadTimeImage();
+    void reSetTimer();
     void showDigits(bool shown);
     void pickUpPump();
     bool movePump();
     void startPumping(ZQSprite* wheel);
-    void timeTyre(float seconds);
+    /// The counter of the wheel tagged 1, and of the one tagged 2.
+    void timeTyre1(float seconds) { countAir(seconds); }
+    void timeTyre2(float seconds) { countAir(seconds); }
+    void countAir(float seconds);
+    void right4Complete() const { m_tools.showTick(*m_pump); }
     void burstTyre();
     void stopPumping();
     void releasePump();
@@ -121,6 +133,9 @@ private:
     void moveOilGun();
     void stopOil();
     void oilWatch();
+    /// The needle has turned: the oil flows on.
+    void rotationComplete() { m_isFlowRunning = true; }
+    void right5Complete() const { m_tools.showTick(*m_oilGun); }
     void finishRefuelling();
     void releaseOilGun();
 
@@ -136,6 +151,9 @@ private:
     bool lineOnTouchMoving(ZQSprite* end);
     void joinWire(int colour);
     void finishWiring();
+    void particleComplete();
+    /// The close-up closes on the mended engine, and its tick shows.
+    void right1Complete();
     void lineOnTouchEnded(ZQSprite* end);
     void stopSparks();
 
