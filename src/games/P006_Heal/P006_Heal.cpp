@@ -96,13 +96,6 @@ bool P006_Heal::initSceneJson(const std::string& file)
     return true;
 }
 
-void P006_Heal::onNotifyOverToolRestored(Node* tool)
-{
-    setEnabled(true, true);
-    if (ZQBase* base = convertToZQBase(tool))
-        base->restoreSavedZOrder();
-}
-
 void P006_Heal::initNose(LayoutParts& parts)
 {
     m_noseFresh = parts.sprite("nosefresh");

@@ -50,7 +50,7 @@ protected:
     void allCureIsOK() override;
     void onAnimationCompleted(engine::Node* skeleton, int track) override;
     /// The end of a flight home by `restoreToolStatus`: the page in play again, the tool in its z order, silently.
-    void onNotifyOverToolRestored(engine::Node* tool) override;
+    void onNotifyOverToolRestored(engine::Node* tool) override { enableAfterToolRestored(tool); }
 
 private:
     enum layerJsonFlag { kLeft, kRight };

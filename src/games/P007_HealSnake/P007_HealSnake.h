@@ -49,7 +49,7 @@ public:
 protected:
     void tipStart() override { beginGuideListening(); }
     /// The end of a flight home by `restoreToolStatus`: the page in play again, the tool in its z order, silently.
-    void onNotifyOverToolRestored(engine::Node* tool) override;
+    void onNotifyOverToolRestored(engine::Node* tool) override { enableAfterToolRestored(tool); }
     void allCureIsOK() override;
     void onAnimationCompleted(engine::Node* skeleton, int track) override;
 

@@ -119,13 +119,6 @@ void P007_HealSnake::restoreMyToolStatus(ZQSprite* tool, float seconds, bool /*s
     m_tools.sendHome(toolOf(tool), seconds);
 }
 
-void P007_HealSnake::onNotifyOverToolRestored(Node* tool)
-{
-    setEnabled(true, true);
-    if (ZQBase* base = convertToZQBase(tool))
-        base->restoreSavedZOrder();
-}
-
 // The step counts here and now: a finger lifted in the same frame sends the tool home with its actions stopped.
 void P007_HealSnake::completeStep(ZQSprite* tool)
 {

@@ -102,13 +102,6 @@ void P013_FixCar::initMedicalRecord(std::string_view name, int count, heal_state
     m_steps.addOwn(name, count)->state = state;
 }
 
-void P013_FixCar::onNotifyOverToolRestored(Node* tool)
-{
-    setEnabled(true, true);
-    if (ZQBase* base = convertToZQBase(tool))
-        base->restoreSavedZOrder();
-}
-
 void P013_FixCar::parkGauge(ZQSprite* part)
 {
     saveToolStatus(part);
