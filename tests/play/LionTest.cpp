@@ -268,6 +268,21 @@ TEST_F(Lion, ClosedPickerLeavesASpareToothAndClosedCavityStays)
     EXPECT_EQ(page.getFinishedSteps(), 1) << "the forceps counts once";
 }
 
+TEST_F(Lion, TheBackKeyClosesACloseUpAsItsButtonDoesAndOnlyThenLeaves)
+{
+    playUntilOpen(kPicker);
+    pressBackKey();
+    run(1);
+    EXPECT_FALSE(player.closeUp(kPicker));
+    const bool upperIsOut = player.part("tooth02bad").getParent() != page.getLayout();
+    EXPECT_EQ(player.part("spareUpper").isVisible(), upperIsOut);
+    EXPECT_EQ(player.part("spareLower").isVisible(), !upperIsOut);
+    EXPECT_EQ(running(), &page);
+
+    pressBackKey();
+    hub.waitUntilHome();
+}
+
 TEST_F(Lion, ToolLetGoDuringTheRinseGoesHomeAndFallsSilent)
 {
     playUntil(player, [this] { return player.isFinished(steps::kToothbrush); });

@@ -316,6 +316,8 @@ private:
     bool isOnOk(const engine::Touch& touch) const;
     void showOkPressed(bool pressed);
     void closeMiniGame(ZQTouchEvent& release);
+    /// As the end dialog's OK button, or the back key while the dialog is open.
+    void confirmMiniGameEnd();
     void leaveMiniGame();
 
     ZQSprite* addMenuButton(std::string_view image, int tag, engine::Vec2 position = {});
