@@ -1,4 +1,5 @@
 #include "core/world/Progress.h"
+#include "engine/scene/Label.h"
 #include "engine/storage/UserDefaults.h"
 #include "games/P017_BuildBridge/P017_BuildBridge.h"
 #include "play/runner/Play.h"
@@ -157,8 +158,13 @@ TEST_F(Play, Bridge)
 TEST_F(PlayBridge, GivesThreeMedalsAtAChildsPace)
 {
     start();
+    const int medals = userDefaults().getInt(progress::kMedalCount);
     playUntil(player, [] { return endDialog() != nullptr; });
     EXPECT_EQ(userDefaults().getInt(progress::kLastGameMedals), 3);
+    EXPECT_EQ(progress::kSiteStars.read().at(Bridge::kPage - entity::kFirstSite), 3);
+    run(2.5f);
+    tapOk();
+    EXPECT_EQ(hub.waitUntilHome().queryMedalLabel()->getText(), fmt::format("x{}", medals + 3));
 }
 
 TEST_F(PlayBridge, RunsOutOfTimeAndStoresNothing)
