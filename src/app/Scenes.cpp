@@ -11,7 +11,10 @@
 #include "games/P007_HealSnake/P007_HealSnake.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/P009_Heal/P009_Heal.h"
+#include "games/P010_Heal/P010_Heal.h"
+#include "games/P011_Heal/P011_Heal.h"
 #include "games/P013_FixCar/P013_FixCar.h"
+#include "games/P014_Heal/P014_Heal.h"
 #include "games/P017_BuildBridge/P017_BuildBridge.h"
 #include "games/P018_Dress/P018_Dress.h"
 #include "hub/MainScene.h"
@@ -38,7 +41,10 @@ void registerScenes()
         {P007_HealSnake::kPage, sceneOf<P007_HealSnake>},
         {P008_Heal::kPage, sceneOf<P008_Heal>},
         {P009_Heal::kPage, sceneOf<P009_Heal>},
+        {P010_Heal::kPage, sceneOf<P010_Heal>},
+        {P011_Heal::kPage, sceneOf<P011_Heal>},
         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
+        {P014_Heal::kPage, sceneOf<P014_Heal>},
         {P017_BuildBridge::kPage, sceneOf<P017_BuildBridge>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},
     };

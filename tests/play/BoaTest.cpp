@@ -15,7 +15,8 @@ constexpr const char* kInjectorPicture = "game/P007/injector_2.png";
 
 class BoaPlayer : public Player {
 public:
-    using Player::bring, Player::firstOf, Player::isFinished, Player::part, Player::press, Player::release, Player::tap;
+    using Player::bring, Player::firstOf, Player::isFinished, Player::isShown, Player::part, Player::press,
+        Player::release, Player::tap;
 
     void doNextThing() override
     {
@@ -118,6 +119,8 @@ private:
         picture("drying");
     }
 
+public:
+    /// Lays the syringe on the boa, or pushes the plunger of the injector lying there; the finger stays down.
     void inject()
     {
         ZQSprite* lying = injector();
@@ -141,6 +144,7 @@ private:
         picture("injected");
     }
 
+private:
     void watchTheEnd()
     {
         wait(0.4f);
@@ -227,6 +231,28 @@ TEST_F(Play, BoaCountsTheDryingWhenTheFingerLeavesWithTheLastDroplet)
     EXPECT_TRUE(player.part("right3").isVisible());
     EXPECT_EQ(drier.getPosition(), drier.getSavedPosition());
     EXPECT_FALSE(drier.moveAble) << "a finished tool is locked";
+}
+
+TEST_F(Play, BoaGivesTheOtherToolsBackWhenTheLaidSyringeReturns)
+{
+    BoaPlayer player;
+    PBase& page = begin(kPage, player);
+    ZQSprite& nozzle = player.part("nozzle");
+    playUntil(player, [&] { return !player.isShown(player.part("egg")) && page.isEnabled() && nozzle.moveAble; });
+    run(1.5f);
+
+    // Laid on the boa, the syringe turns into the injector and the other tools take no touches meanwhile.
+    player.inject();
+    ASSERT_TRUE(player.isShown(*player.injector()));
+    EXPECT_FALSE(nozzle.isEnabled());
+
+    // The finger lets go before the plunger is pushed: the syringe goes home, and with it the others are back.
+    player.release();
+    run(1);
+    EXPECT_TRUE(nozzle.isEnabled());
+    EXPECT_TRUE(player.part("tweezers").isEnabled());
+    EXPECT_TRUE(player.isShown(*player.injector()));
+    EXPECT_FALSE(player.isFinished("InjectorLiquid"));
 }
 
 TEST_F(Play, BoaStartsEveryVisitWithAWholeEgg)

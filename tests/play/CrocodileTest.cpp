@@ -13,6 +13,11 @@ constexpr int kPage = 1009;
 constexpr const char* kHookCloseUp = "game/json/P009_NurseCrocodile.json";
 constexpr std::array kWounds = {"redwound01", "redwound02", "redwound03", "redwound04"};
 
+Vec2 atMost(Vec2 way, float length)
+{
+    return way.length() > length ? way.normalized() * length : way;
+}
+
 class CrocodilePlayer : public Player {
 public:
     using Player::closeUp, Player::isFinished, Player::isShown, Player::part, Player::partOf, Player::press,
@@ -214,6 +219,31 @@ TEST_F(Play, CrocodileTakesAnotherFingerOnceTheScissorsHaveCut)
     run(1);
     EXPECT_TRUE(player.closeUp(kHookCloseUp));
     second.up();
+}
+
+TEST_F(Play, CrocodileScissorsStoppedOnTheirWayToTheLineCanBeTakenAgain)
+{
+    CrocodilePlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isFinished("SawLine"); });
+    run(2);
+    ZQSprite& scissor = player.part("scissor");
+    const Vec2 line = player.part("dashed").getWorldPosition();
+    finger.down(centerOf(scissor));
+    run(0.15f);
+    for (int step = 0; step < 60 && scissor.isEnabled(); ++step) {
+        finger.moveBy(atMost(line - centerOf(scissor), Finger::kSpeed));
+        run(1 / 60.f);
+    }
+    ASSERT_FALSE(scissor.isEnabled()) << "the scissors set off for the cut line";
+
+    // Before they are there, the child lets go and taps the forceps, which calls the scissors back.
+    finger.up();
+    finger.tap(centerOf(player.part("forceps")));
+    run(1);
+    ASSERT_FALSE(player.isShown(player.part("scissor2")));
+    EXPECT_TRUE(scissor.isEnabled());
+    playUntil(player, [&] { return player.isFinished("CutNet"); });
 }
 
 TEST_F(Play, CrocodileHookForcepsTurnsUnderTheFingerOnTheScreen)

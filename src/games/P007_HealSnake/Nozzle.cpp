@@ -63,20 +63,24 @@ bool P007_HealSnake::onNozzleToolMoving(ZQSprite* nozzle, ZQTouchEvent& /*event*
     return true;
 }
 
-/// From now on the droplets ride their bones. Those listed first show at once, the last five a moment later.
+/// From now on the droplets ride their bones. With more than five listed, as many as there are beyond five fade in at
+/// once and those from the sixth on a moment later; the others, and all of five or fewer, stay as they are.
 void P007_HealSnake::revealDroplets()
 {
     m_areDropletsRevealed = true;
     const int listed = static_cast<int>(m_droplets.size());
-    const int first = listed < kLateDroplets ? listed : listed - kLateDroplets;
+    if (listed <= kLateDroplets)
+        return;
     for (int index = 0; index < listed; ++index) {
         ZQSprite* droplet = m_droplets[index].sprite.get();
-        if (index < first) {
+        if (index < listed - kLateDroplets) {
             droplet->setOpacity(kFirstDropletsOpacity);
             droplet->runAction(sequence(show(), fadeIn(0.3f)));
-        } else if (listed > kLateDroplets) {
-            droplet->setOpacity(0);
+        } else if (index >= kLateDroplets) {
+            droplet->setOpacity(255);
             droplet->runAction(sequence(delay(0.3f), show(), fadeIn(0.3f)));
+        } else {
+            continue;
         }
         droplet->setVisible(true);
     }

@@ -45,6 +45,8 @@ void P007_HealSnake::initTools(LayoutParts& parts)
         return;
 
     m_tools.setTouching({.swallows = true});
+    // Every return gives the tools back their touches, those that the laid syringe took from the others too.
+    m_tools.setHandlers({.landed = [this](Tool&) { m_tools.setToolsEnabled(true); }});
     m_tweezers = initTool(
         parts, "tweezers", kBrokenEgg,
         {.pickUp = [this](Tool& tool, const Touch& touch) { onTweezersToolTouchAble(&tool.sprite(), touch); },

@@ -129,7 +129,7 @@ bool P009_Heal::carryHook()
     forceps.runAction(sequence(moveTo(0.2f, m_dish->getPosition() + kForcepsOverDish), delay(0.2f),
                                moveTo(0.5f, m_dish->getSavedPosition())));
     // The close-up ends on the page, so that nothing the forceps does can keep it open.
-    runAction(after(1.3f, [this] { dialogClose(); }));
+    runAction(after(1.1f, [this] { dialogClose(); }));
     return true;
 }
 

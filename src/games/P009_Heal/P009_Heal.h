@@ -63,6 +63,7 @@ private:
     void toolOnTouchAble(Tool& tool, const engine::Touch& touch);
     bool askForSaw(Tool& tool);
     bool askForScissor(Tool& tool);
+    void stopScissor();
     bool tool_OnMoving(Tool& tool, ZQTouchEvent& event);
     void toolOnMoveEnded(Tool& tool);
     static void bob(ZQSprite& tool);

@@ -17,6 +17,7 @@ constexpr std::int64_t kStringSoundMilliseconds = 400;
 constexpr float kCrossingTheRope = 90;
 constexpr Vec2 kCrocodileFall{0, -800};
 constexpr float kRisingFromBelow = 600;
+constexpr float kSawHomeAtTheChange = 0.2f;
 
 } // namespace
 
@@ -88,7 +89,7 @@ void P009_Heal::countSawing(float seconds)
 
 void P009_Heal::scene2Out()
 {
-    m_tools.sendHome(*m_saw);
+    m_tools.sendHome(*m_saw, kSawHomeAtTheChange);
     m_saw->sprite().loadSpriteTextureRemoveSuffix("_", false);
     for (ZQSprite* tackle : m_fishingTackle)
         tackle->setVisible(false);

@@ -34,7 +34,8 @@ bool P009_Heal::initTools()
     LayoutParts parts(*m_jsonLayer);
     m_tools.setHandlers({.pickUp = [this](Tool& tool, const Touch& touch) { toolOnTouchAble(tool, touch); },
                          .drag = [this](Tool& tool, ZQTouchEvent& event) { return tool_OnMoving(tool, event); },
-                         .release = [this](Tool& tool, ZQTouchEvent&) { toolOnMoveEnded(tool); }});
+                         .release = [this](Tool& tool, ZQTouchEvent&) { toolOnMoveEnded(tool); },
+                         .landed = [](Tool&) { Common::sound.play("general:sfx_04"); }});
 
     m_saw = addTool(parts, "handsaw", Kind::Saw);
     m_rope = parts.sprite("net1_3");
@@ -64,6 +65,8 @@ bool P009_Heal::initTools()
     m_dashed->setVisible(false);
     placeScissor2();
     m_scissor2 = m_tools.add(scissor2, {.kind = static_cast<int>(Kind::Scissor2)});
+    if (m_scissor2)
+        scissor2->setUserTag(static_cast<float>(Kind::Scissor2));
     m_forceps = addTool(parts, "forceps", Kind::Forceps);
     m_laser = addTool(parts, "laserLayer", Kind::Laser);
     m_beam->setVisible(false);
@@ -154,10 +157,18 @@ bool P009_Heal::askForScissor(Tool& tool)
         m_hintGlove->setRotation(90);
     }
     m_hintGlove->setVisible(true);
-    scissor.stopAllActions();
+    stopScissor();
     scissor.restoreSavedPosition();
     bob(scissor);
     return true;
+}
+
+// Stopped on its way to the cut line, the scissor would stay locked for good: it may be taken again.
+void P009_Heal::stopScissor()
+{
+    ZQSprite& scissor = m_scissor->sprite();
+    scissor.stopAllActions();
+    scissor.setEnabled(true, true);
 }
 
 void P009_Heal::bob(ZQSprite& tool)
@@ -206,7 +217,7 @@ void P009_Heal::toolOnMoveEnded(Tool& tool)
         m_saw->sprite().restoreSavedPosition(0.1f);
     }
     if (&tool != m_scissor && !isDone(steps::kCutNet)) {
-        m_scissor->sprite().stopAllActions();
+        stopScissor();
         m_scissor->sprite().restoreSavedPosition(0.1f);
     }
 
