@@ -13,8 +13,10 @@
 #include "games/P009_Heal/P009_Heal.h"
 #include "games/P010_Heal/P010_Heal.h"
 #include "games/P011_Heal/P011_Heal.h"
+#include "games/P012_Heal/P012_Heal.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/P014_Heal/P014_Heal.h"
+#include "games/P017_BuildBridge/P017_BuildBridge.h"
 #include "games/P018_Dress/P018_Dress.h"
 #include "hub/MainScene.h"
 #include "hub/entities/EntityKinds.h"
@@ -42,8 +44,10 @@ void registerScenes()
         {P009_Heal::kPage, sceneOf<P009_Heal>},
         {P010_Heal::kPage, sceneOf<P010_Heal>},
         {P011_Heal::kPage, sceneOf<P011_Heal>},
+        {P012_Heal::kPage, sceneOf<P012_Heal>},
         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
         {P014_Heal::kPage, sceneOf<P014_Heal>},
+        {P017_BuildBridge::kPage, sceneOf<P017_BuildBridge>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},
     };
     // clang-format on

@@ -235,4 +235,17 @@ TYPED_TEST(Kit, GivesNoOtherStepsRecordForAMisspeltName)
     EXPECT_EQ(game.tools.of(&game.mine[1]->sprite()), game.mine[1]);
 }
 
+TYPED_TEST(Kit, AnOwnRecordMissedIsNullAndKeepsTheCurrentOne)
+{
+    auto& game = this->start();
+    MedicalRecord* drips = game.steps.addOwn("Drips", 2);
+    game.steps.addOwn("Ants", 3);
+    EXPECT_EQ(game.steps.currentOwn(), nullptr);
+    EXPECT_EQ(game.steps.findOwn("Drips"), drips);
+    EXPECT_EQ(game.steps.currentOwn(), drips);
+    this->expectError("the game keeps no step \"Ant\" of its own");
+    EXPECT_EQ(game.steps.findOwn("Ant"), nullptr) << "not the current record";
+    EXPECT_EQ(game.steps.currentOwn(), drips);
+}
+
 } // namespace

@@ -177,3 +177,21 @@ TEST_F(Play, ElephantLocksTheAurilaveAfterTheLeftNostrilComesSecond)
     EXPECT_LT(distance(aurilave.getPosition(), aurilave.getSavedPosition()), 0.1f);
     EXPECT_TRUE(player.part("right_aurilave").isVisible());
 }
+
+TEST_F(Play, ElephantsOwnRecordsCountBesideThePagesAndAMissIsNoOtherRecord)
+{
+    ElephantPlayer player;
+    auto& game = static_cast<P006_Heal&>(begin(kPage, player));
+    LMedicalRecord* mouse = game.findMedicalRecordL("CatchMouse");
+    ASSERT_NE(mouse, nullptr);
+    EXPECT_NE(mouse, game.findMedicalRecord("CatchMouse")) << "the game's own, not the page's";
+    EXPECT_EQ(game.getCurrentMedicalRecordL(), mouse);
+    expectError("the game keeps no step \"CatchMice\" of its own");
+    EXPECT_EQ(game.findMedicalRecordL("CatchMice"), nullptr);
+    EXPECT_EQ(game.getCurrentMedicalRecordL(), mouse);
+    EXPECT_NE(game.findMedicalRecordL("SuckSnot"), nullptr) << "a count the page does not keep";
+
+    playUntil(player, [&] { return player.isFinished("CatchMouse"); });
+    EXPECT_TRUE(mouse->finished);
+    EXPECT_EQ(mouse->state, heal_state::Done);
+}

@@ -184,8 +184,10 @@ protected:
     /// Routes to the hub. A page does that once.
     virtual void onNotifyGohome();
     virtual void onNotifyLoadingHide() {}
-    /// An override that does not call this one must enable the page itself.
+    /// An override that does not call this one must enable the page itself, by `enableAfterToolRestored` say.
     virtual void onNotifyOverToolRestored(engine::Node* tool);
+    /// What ends a flight by `restoreToolStatus`, without its sound: the page in play again, the tool in its z order.
+    void enableAfterToolRestored(engine::Node* tool);
     virtual void onNotifyOpenPopupMenu();
     virtual void onNotifyClosePopupMenu();
     virtual void onNotifyScreenShotBegin();

@@ -77,6 +77,11 @@ bool PBase::isAnyToolFlyingHomeLocked() const
 void PBase::onNotifyOverToolRestored(Node* tool)
 {
     Common::sound.play("general:sfx_04");
+    enableAfterToolRestored(tool);
+}
+
+void PBase::enableAfterToolRestored(Node* tool)
+{
     setEnabled(true, true);
     if (ZQBase* base = convertToZQBase(tool))
         base->restoreSavedZOrder();

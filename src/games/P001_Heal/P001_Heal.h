@@ -2,6 +2,7 @@
 
 #include "core/page/PBase.h"
 #include "games/common/CloseUp.h"
+#include "games/common/Drawing.h"
 #include "games/common/SlidingDish.h"
 #include "games/common/StepBook.h"
 #include "games/common/Targets.h"
@@ -70,15 +71,33 @@ private:
 
     bool initTools();
     Tool* initTool(LayoutParts& parts, std::string_view name, Kind kind, ToolHandlers handlers);
+    /// Makes the sprite a tool, at home where it is.
+    Tool* addListenerTo(ZQSprite* sprite, const ToolFacts& facts, ToolHandlers handlers)
+    {
+        return m_tools.add(sprite, facts, std::move(handlers));
+    }
     bool mustWait(Kind kind) const;
     bool mayWork(const Tool& tool) const;
-    /// What every tool does first.
-    bool pickUp(Tool& tool, const engine::Touch& touch);
-    bool release(Tool& tool);
+    // What every tool does first.
+    bool toolOnTouchAble(Tool& tool, const engine::Touch& touch);
+    std::optional<bool> tool_OnMoving(const Tool& tool) const
+    {
+        return mayWork(tool) ? std::nullopt : std::optional(false);
+    }
+    static void toolMoving() {}
+    bool toolOnMoveEnded(Tool& tool);
     /// Unless another tool's work or its own is under way.
     void sendHomeUnlessAtWork(Tool& tool);
     /// Counts the tool's step once, after `wait`, and shows its tick.
     void finishTool(Tool& tool, float wait);
+    /// The tool's tick, as its step counts.
+    void seeRightMark(const Tool& tool) const { m_tools.showTick(tool); }
+    /// The tick itself.
+    static void seeRightMark2(engine::Node* tick)
+    {
+        if (tick)
+            tick->setVisible(true);
+    }
     void showFinishParticleEffect(engine::Vec2 point) { addParticleEffect("particles/magic6.plist", point); }
     static void layerChange(engine::Node* node, engine::Node* parent);
     void wiggleDishNowAndThen();
@@ -111,6 +130,8 @@ private:
     void aaWillMoveTo(ZQTouchEvent& event);
     void placeEraser(engine::Vec2 finger);
     void visitEraser();
+    /// Into the render texture that is open, shown or not.
+    static void visitNode(engine::Node& node) { drawEvenIfHidden(node); }
     void aaTouchEnded();
     bool jianceImage();
     void jianceUpdate();

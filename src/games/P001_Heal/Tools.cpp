@@ -20,10 +20,9 @@ bool P001_Heal::initTools()
 {
     m_tools.setTouching(
         {.priority = std::nullopt, .swallows = std::nullopt, .isAnnounced = false, .releasesOnlyFromADrag = true});
-    m_tools.setRules(
-        {.pickUp = [this](Tool& tool, const Touch& touch) { return pickUp(tool, touch); },
-         .drag = [this](Tool& tool, ZQTouchEvent&) { return mayWork(tool) ? std::nullopt : std::optional(false); },
-         .release = [this](Tool& tool, ZQTouchEvent&) { return release(tool); }});
+    m_tools.setRules({.pickUp = [this](Tool& tool, const Touch& touch) { return toolOnTouchAble(tool, touch); },
+                      .drag = [this](Tool& tool, ZQTouchEvent&) { return tool_OnMoving(tool); },
+                      .release = [this](Tool& tool, ZQTouchEvent&) { return toolOnMoveEnded(tool); }});
     // A tool that was taken out of play for its work is back in it.
     m_tools.setHandlers({.release = [this](Tool& tool, ZQTouchEvent&) { sendHomeUnlessAtWork(tool); },
                          .landed =
@@ -77,13 +76,13 @@ Tool* P001_Heal::initTool(LayoutParts& parts, std::string_view name, Kind kind, 
     if (!sprite)
         return nullptr;
     if (kind == Kind::ClosedForceps)
-        return parts.made(m_tools.add(sprite, {.kind = static_cast<int>(kind)}, std::move(handlers)));
-    return parts.made(m_tools.add(sprite,
-                                  {.kind = static_cast<int>(kind),
-                                   .step = name,
-                                   .tick = parts.child(sprite, kTickTag),
-                                   .hintPoint = kMiddleOfMouth},
-                                  std::move(handlers)));
+        return parts.made(addListenerTo(sprite, {.kind = static_cast<int>(kind)}, std::move(handlers)));
+    return parts.made(addListenerTo(sprite,
+                                    {.kind = static_cast<int>(kind),
+                                     .step = name,
+                                     .tick = parts.child(sprite, kTickTag),
+                                     .hintPoint = kMiddleOfMouth},
+                                    std::move(handlers)));
 }
 
 // Whether another tool is in the middle of its work.
@@ -102,7 +101,7 @@ bool P001_Heal::mayWork(const Tool& tool) const
     return isMouthOpen() && !mustWait(kind) && (kind == Kind::ClosedForceps || !tool.isDone());
 }
 
-bool P001_Heal::pickUp(Tool& tool, const Touch& touch)
+bool P001_Heal::toolOnTouchAble(Tool& tool, const Touch& touch)
 {
     if (!isMouthOpen())
         return false;
@@ -126,7 +125,7 @@ bool P001_Heal::pickUp(Tool& tool, const Touch& touch)
     return true;
 }
 
-bool P001_Heal::release(Tool& tool)
+bool P001_Heal::toolOnMoveEnded(Tool& tool)
 {
     // A tool that was in the hand when the rinse began must still find its way home.
     const bool wasPickedUp = std::exchange(m_toolPickedUp, nullptr) == &tool;
@@ -150,7 +149,7 @@ void P001_Heal::sendHomeUnlessAtWork(Tool& tool)
 
 void P001_Heal::finishTool(Tool& tool, float wait)
 {
-    m_steps.finish(tool.record().name, wait, [this, &tool] { m_tools.showTick(tool); });
+    m_steps.finish(tool.record().name, wait, [this, &tool] { seeRightMark(tool); });
 }
 
 void P001_Heal::layerChange(Node* node, Node* parent)

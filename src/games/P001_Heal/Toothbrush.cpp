@@ -148,6 +148,6 @@ void P001_Heal::washOver()
 {
     m_jaw->setVisible(true);
     m_face->playAnimation("aniUp", true);
-    m_tools.showTick(*m_toothbrush);
+    seeRightMark2(m_toothbrush->tick());
     oneStepFinished();
 }

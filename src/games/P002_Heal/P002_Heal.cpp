@@ -92,7 +92,7 @@ void P002_Heal::initOtherParts()
 
     ZQSprite* elephant = sprite("elephant");
     elephant->setOnTouchAble(this, [this] { elephantOnTouch(); });
-    elephant->setOnWillMoveTo(this, [] { return false; });
+    elephant->setOnWillMoveTo(this, [] { return elephantOnMoving(); });
     elephant->setOnMoveEnded(this, [this] { elephantTouchEnded(); });
     elephant->setOpacity(0);
 

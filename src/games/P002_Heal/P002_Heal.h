@@ -66,6 +66,8 @@ private:
     // Elephant.cpp
 
     void elephantOnTouch();
+    /// The elephant stays where he is.
+    static bool elephantOnMoving() { return false; }
     void elephantTouchEnded();
     void onElephantCompleted(int track);
     void sharking();

@@ -14,11 +14,6 @@ constexpr Vec2 kAntWalk{100, 0};
 constexpr std::array kSecondsOfAntWalk{2.8f, 1.8f, 0.9f};
 constexpr std::array<Vec2, 2> kWhiskersFromTrunkTop{{{10, 140}, {-10, 140}}};
 
-ActionRef turnTo(float degrees)
-{
-    return call([degrees](Node& ant) { ant.setRotationY(degrees); });
-}
-
 } // namespace
 
 void P006_Heal::initAilments(LayoutParts& parts)
@@ -78,7 +73,8 @@ void P006_Heal::startAnt(int index)
     skeleton->setPosition(start);
     skeleton->setScale(skeleton == m_antSkeletons.back() ? 0.8f : 1.f);
     skeleton->setVisible(true);
-    skeleton->runAction(forever(sequence(turnTo(180), walkTo(start + kAntWalk), turnTo(0), walkTo(start))));
+    skeleton->runAction(forever(
+        sequence(call(&P006_Heal::setAngle180), walkTo(start + kAntWalk), call(&P006_Heal::setAngle0), walkTo(start))));
 }
 
 // A mouse pops out.
@@ -87,7 +83,8 @@ void P006_Heal::randomNumberFunc()
     m_lastMouse = m_mice.random();
     const Vec2 hop{0, static_cast<float>(randomInt(90) - 5)};
     m_lastMouse->setVisible(true);
-    m_lastMouse->runAction(sequence(moveBy(0.2f, hop), moveBy(0.2f, -hop), delay(1.2f), hide()));
+    m_lastMouse->runAction(
+        sequence(moveBy(0.2f, hop), moveBy(0.2f, -hop), delay(1.2f), call(&P006_Heal::setSpriteInvisible)));
 }
 
 bool P006_Heal::onTouchBegan(const Touch& touch)
@@ -119,7 +116,7 @@ bool P006_Heal::suckUpDrip(const Tool& tool)
 void P006_Heal::sneeze()
 {
     snotBroken();
-    m_trunk->stopAllActions();
+    stopNose();
 }
 
 void P006_Heal::snotBroken()

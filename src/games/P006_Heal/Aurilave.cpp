@@ -70,7 +70,7 @@ void P006_Heal::showDialog(layerJsonFlag side)
     if (!parts.areAllThere())
         return onClickGoBack();
 
-    initCloseUpTool(nostril);
+    side == kLeft ? initLeft() : initRight();
     m_closeUp.dialog()->setNewTouchPriority(CloseUp::kTouchPriority);
     m_closeUp.show(*this);
 }
@@ -86,17 +86,31 @@ void P006_Heal::initCloseUpTool(Nostril& nostril)
     tool->noClickMoveEffect();
     tool->moveAble = tool->touchAble = true;
 
-    tool->setOnTouchAble([tool] { tool->stopAllActions(); });
-    tool->setOnWillMoveTo([this, tool, &nostril] {
-        if (!nostril.isClean && tool->getContentRectInWorld().intersects(nostril.stages[0]->getContentRectInWorld()))
-            cleanNostril(nostril);
-        return true;
-    });
-    tool->setOnTouchEnded([this, tool, &nostril] {
-        if (!nostril.isClean)
-            flyToolHome(
-                tool, Toolbox::kFlightSeconds, true, [tool] { tool->moveAble = true; }, true);
-    });
+    if (&nostril == &m_nostrils[kLeft]) {
+        tool->setOnTouchAble([this] { dropperOnTouchAble(); });
+        tool->setOnWillMoveTo([this] { return dropperOnTouchMoving(); });
+        tool->setOnTouchEnded([this] { dropperOnTouchEnded(); });
+    } else {
+        tool->setOnTouchAble([this] { dropperOnTouchAble2(); });
+        tool->setOnWillMoveTo([this] { return dropperOnTouchMoving2(); });
+        tool->setOnTouchEnded([this] { dropperOnTouchEnded2(); });
+    }
+}
+
+bool P006_Heal::moveCloseUpTool(Nostril& nostril)
+{
+    if (!nostril.isClean &&
+        nostril.tool->getContentRectInWorld().intersects(nostril.stages[0]->getContentRectInWorld()))
+        cleanNostril(nostril);
+    return true;
+}
+
+void P006_Heal::releaseCloseUpTool(Nostril& nostril)
+{
+    ZQSprite* tool = nostril.tool;
+    if (!nostril.isClean)
+        flyToolHome(
+            tool, Toolbox::kFlightSeconds, true, [tool] { tool->moveAble = true; }, true);
 }
 
 void P006_Heal::cleanNostril(Nostril& nostril)
@@ -119,7 +133,7 @@ void P006_Heal::cleanNostril(Nostril& nostril)
         return;
     }
     runAction(after(1, [this] { m_aurilave->sprite().restoreSavedPosition(0.3f); }));
-    m_steps.finish(kNoseInSnivel, kSecondsToCount, [this] { m_aurilave->tick()->setVisible(true); });
+    m_steps.finish(kNoseInSnivel, kSecondsToCount, [this] { right1Complete(); });
 }
 
 void P006_Heal::endCloseUp(Nostril& nostril)

@@ -68,12 +68,32 @@ bool P006_Heal::initScene()
 
 void P006_Heal::initCureRecords()
 {
-    constexpr std::pair<std::string_view, int> kSteps[] = {{kNoseInSnivel, 2},   {kCatchMouse, 3}, {kReducingTumor, 4},
-                                                           {kShaveVibrissa, 10}, {kRemoveAnt, 3},  {kWashNose, 2}};
+    constexpr std::pair<std::string_view, int> kSteps[] = {{kNoseInSnivel, 2},  {kSuckSnot, 2},       {kCatchMouse, 3},
+                                                           {kReducingTumor, 4}, {kShaveVibrissa, 10}, {kRemoveAnt, 3},
+                                                           {kWashNose, 2}};
+    // The game's own records drive its tools; the page's tell the idle hints and the count. The drips that the tools
+    // suck up on the way count for nothing on the page.
     for (const auto& [name, count] : kSteps)
-        m_steps.add(name, count);
-    // The drips that the tools suck up on the way count for nothing.
-    m_steps.addOwn(kSuckSnot, 2);
+        initMedicalRecord(name, count, heal_state::NotBegun);
+    for (const auto& [name, count] : kSteps)
+        if (name != kSuckSnot)
+            m_steps.add(name, count);
+}
+
+void P006_Heal::initMedicalRecord(std::string_view name, int count, heal_state state)
+{
+    m_steps.addOwn(name, count)->state = state;
+}
+
+bool P006_Heal::initSceneJson(const std::string& file)
+{
+    m_jsonLayer = createWindowLayout(file);
+    if (!m_jsonLayer)
+        return false;
+    m_jsonLayer->noClickMoveEffect();
+    m_jsonLayer->setCustomizeTouchRect({0, 0, 1024, 768}, false);
+    addChild(m_jsonLayer);
+    return true;
 }
 
 void P006_Heal::initNose(LayoutParts& parts)
@@ -130,7 +150,7 @@ void P006_Heal::gameStart()
                                               nostril.snot->setVisible(true);
                                       })));
     m_trunk->runAction(sequence(rise(0), after(0.5f, [this] {
-                                    m_tools.setToolsEnabled(true);
+                                    enableMyToolTrue();
                                     snot();
                                 })));
 }

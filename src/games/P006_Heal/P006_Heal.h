@@ -14,6 +14,9 @@ class ParticleSystem;
 
 class LayoutParts;
 
+/// The game's own record of a step. The page's record of the same name only tells the idle hints what is finished.
+using LMedicalRecord = MedicalRecord;
+
 /// The elephant's trunk, full of trouble. Six tools cure it in any order.
 ///
 /// Every node is borrowed from its layout. Tools and ailments are placed by world points: the layout fills the window.
@@ -31,10 +34,23 @@ public:
     /// Runs only while a nostril fills with water.
     void update(float seconds) override;
 
+    /// A layout of the whole window, made the page's. The page's own `initSceneWithJson` is the one `init` uses.
+    virtual bool initSceneJson(const std::string& file);
+    /// Adds the game's own record of a step.
+    virtual void initMedicalRecord(std::string_view name, int count, heal_state state);
+    // The game's own records, beside the page's: these do not stand in for the page's lookups.
+    // NOLINTBEGIN(bugprone-virtual-near-miss)
+    /// Makes the own record of that name the current one. A name without one is one logged error and null.
+    virtual LMedicalRecord* findMedicalRecordL(std::string_view name) { return m_steps.findOwn(name); }
+    virtual LMedicalRecord* getCurrentMedicalRecordL() const { return m_steps.currentOwn(); }
+    // NOLINTEND(bugprone-virtual-near-miss)
+
 protected:
     void tipStart() override { beginGuideListening(); }
     void allCureIsOK() override;
     void onAnimationCompleted(engine::Node* skeleton, int track) override;
+    /// The end of a flight home by `restoreToolStatus`: the page in play again, the tool in its z order, silently.
+    void onNotifyOverToolRestored(engine::Node* tool) override { enableAfterToolRestored(tool); }
 
 private:
     enum layerJsonFlag { kLeft, kRight };
@@ -85,6 +101,10 @@ private:
     bool suckUpDrip(const Tool& tool);
     void sneeze();
     void snotBroken();
+    void stopNose() { m_trunk->stopAllActions(); }
+    static void setSpriteInvisible(engine::Node& node) { node.setVisible(false); }
+    static void setAngle180(engine::Node& ant) { ant.setRotationY(180); }
+    static void setAngle0(engine::Node& ant) { ant.setRotationY(0); }
     static void spray(const Targets& drops, float fallSeconds, float fadeSeconds);
 
     // What all tools share (Tools.cpp).
@@ -92,17 +112,38 @@ private:
     void initTools(LayoutParts& parts);
     Tool* initTool(LayoutParts& parts, std::string_view name, std::string_view step, ToolHandlers handlers,
                    engine::Vec2 hint = {});
+    /// Makes the sprite a tool with its tick, at home where it is, and hinted when it has a hint point.
+    Tool* initBtnProperty(ZQSprite* sprite, engine::Node* tick, std::string_view step, ToolHandlers handlers,
+                          engine::Vec2 hint);
+    /// Shows the tool and lets it glide home.
+    static void initBtnAction(Tool& tool);
     SlidingDish initDish(ZQSprite* dish) const;
     static engine::Vec2 topLeftOf(const Tool& tool);
-    /// What every tool does first.
-    bool pickUp(Tool& tool, const engine::Touch& touch);
+    // What every tool does first.
+    bool onBtnTouchAble(Tool& tool, const engine::Touch& touch);
     bool glidesToFinger(const Tool& tool) const;
-    std::optional<bool> drag(Tool& tool);
+    std::optional<bool> onBtnMoving(Tool& tool);
+    static bool onBtnTouchEnded(Tool& tool);
+    /// Locks only the tool on its way; one that `mayBeTakenOnItsWay` is not locked.
+    void restoreMyToolStatus(Tool& tool, float seconds = Toolbox::kFlightSeconds, bool mayBeTakenOnItsWay = false)
+    {
+        m_tools.sendHome(tool, seconds, mayBeTakenOnItsWay);
+    }
     /// Home with "general:sfx_04". One that `mayBeTakenOnItsWay` is so while the rest of the page is in play again.
     void sendHomeAloud(Tool& tool, bool mayBeTakenOnItsWay = false);
+    void enableMyToolTrue() { m_tools.setToolsEnabled(true); }
     /// Of every tool; the finished ones stay out of play, and locked.
     void setToolsEnabled(bool enabled);
-    void updateToolsrPos() { keepInWindow(m_toolDraggedLast); }
+    /// Locks or unlocks the tool after `wait` seconds, or at once for 0.
+    void setMyToolMoveAble(Tool& tool, bool movable, float wait);
+    void openMoveAble(Tool& tool) { m_tools.lock(tool, false); }
+    void closeMoveAble(Tool& tool) { m_tools.lock(tool, true); }
+    void updateToolsrPos() { resetPosInWindow(m_toolDraggedLast); }
+    void resetPosInWindow(engine::Node* node) const { keepInWindow(node); }
+    void right1Complete() const { m_tools.showTick(*m_aurilave); }
+    void right2Complete() const { m_tools.showTick(*m_rattrap); }
+    void right5Complete() const { m_tools.showTick(*m_tweezers); }
+    void right6Complete() const { m_tools.showTick(*m_waterpipe); }
 
     // Aurilave.cpp
 
@@ -110,7 +151,18 @@ private:
     bool moveAurilave();
     void releaseAurilave();
     void showDialog(layerJsonFlag side);
+    void initLeft() { initCloseUpTool(m_nostrils[kLeft]); }
+    void initRight() { initCloseUpTool(m_nostrils[kRight]); }
     void initCloseUpTool(Nostril& nostril);
+    // The close-up tool of the left nostril, and of the right (2).
+    void dropperOnTouchAble() { m_nostrils[kLeft].tool->stopAllActions(); }
+    void dropperOnTouchAble2() { m_nostrils[kRight].tool->stopAllActions(); }
+    bool dropperOnTouchMoving() { return moveCloseUpTool(m_nostrils[kLeft]); }
+    bool dropperOnTouchMoving2() { return moveCloseUpTool(m_nostrils[kRight]); }
+    void dropperOnTouchEnded() { releaseCloseUpTool(m_nostrils[kLeft]); }
+    void dropperOnTouchEnded2() { releaseCloseUpTool(m_nostrils[kRight]); }
+    bool moveCloseUpTool(Nostril& nostril);
+    void releaseCloseUpTool(Nostril& nostril);
     void cleanNostril(Nostril& nostril);
     void endCloseUp(Nostril& nostril);
 

@@ -20,14 +20,9 @@ constexpr Vec2 kBelowTheBar{0, -150};
 void P006_Heal::initTools(LayoutParts& parts)
 {
     m_tools.setTouching({.priority = kToolPriority, .swallows = true});
-    m_tools.setRules({.pickUp = [this](Tool& tool, const Touch& touch) { return pickUp(tool, touch); },
-                      .drag = [this](Tool& tool, ZQTouchEvent&) { return drag(tool); },
-                      .release =
-                          [](Tool& tool, ZQTouchEvent&) {
-                              tool.sprite().setZOrder(kReleasedZOrder);
-                              stopPointing();
-                              return true;
-                          }});
+    m_tools.setRules({.pickUp = [this](Tool& tool, const Touch& touch) { return onBtnTouchAble(tool, touch); },
+                      .drag = [this](Tool& tool, ZQTouchEvent&) { return onBtnMoving(tool); },
+                      .release = [](Tool& tool, ZQTouchEvent&) { return onBtnTouchEnded(tool); }});
     using Game = P006_Heal;
     m_aurilave = initTool(parts, "aurilave", kNoseInSnivel,
                           ToolHandlers::of(this, &Game::pointAtNostril, &Game::moveAurilave, &Game::releaseAurilave),
@@ -91,15 +86,25 @@ Tool* P006_Heal::initTool(LayoutParts& parts, std::string_view name, std::string
     Node* tick = parts.node("right_" + std::string(name));
     if (!sprite || !tick)
         return nullptr;
-    Tool* tool = parts.made(m_tools.add(
-        sprite, {.step = step, .tick = tick, .isHinted = hint != Vec2{}, .hintPoint = hint}, std::move(handlers)));
-    if (!tool)
-        return nullptr;
-    // They rise from below the bar.
-    sprite->setPosition(tool->home() + kBelowTheBar);
-    sprite->setVisible(true);
-    sprite->restoreSavedPosition(1.5f);
+    Tool* tool = parts.made(initBtnProperty(sprite, tick, step, std::move(handlers), hint));
+    if (tool)
+        initBtnAction(*tool);
     return tool;
+}
+
+Tool* P006_Heal::initBtnProperty(ZQSprite* sprite, Node* tick, std::string_view step, ToolHandlers handlers, Vec2 hint)
+{
+    return m_tools.add(sprite, {.step = step, .tick = tick, .isHinted = hint != Vec2{}, .hintPoint = hint},
+                       std::move(handlers));
+}
+
+// They rise from below the bar.
+void P006_Heal::initBtnAction(Tool& tool)
+{
+    ZQSprite& sprite = tool.sprite();
+    sprite.setPosition(tool.home() + kBelowTheBar);
+    sprite.setVisible(true);
+    sprite.restoreSavedPosition(1.5f);
 }
 
 SlidingDish P006_Heal::initDish(ZQSprite* dish) const
@@ -111,7 +116,7 @@ SlidingDish P006_Heal::initDish(ZQSprite* dish) const
     return {dish, dish->getPosition() + Vec2{width, 0}};
 }
 
-bool P006_Heal::pickUp(Tool& tool, const Touch& touch)
+bool P006_Heal::onBtnTouchAble(Tool& tool, const Touch& touch)
 {
     ZQSprite& sprite = tool.sprite();
     // Whatever was moving it home would now pull against the finger.
@@ -130,7 +135,7 @@ bool P006_Heal::glidesToFinger(const Tool& tool) const
     return (&tool == m_aurilave || &tool == m_rattrap ? *m_dropper : tool).record().state != heal_state::Done;
 }
 
-std::optional<bool> P006_Heal::drag(Tool& tool)
+std::optional<bool> P006_Heal::onBtnMoving(Tool& tool)
 {
     ZQSprite& sprite = tool.sprite();
     m_toolDraggedLast = &sprite;
@@ -149,17 +154,33 @@ std::optional<bool> P006_Heal::drag(Tool& tool)
     return std::nullopt;
 }
 
+bool P006_Heal::onBtnTouchEnded(Tool& tool)
+{
+    tool.sprite().setZOrder(kReleasedZOrder);
+    stopPointing();
+    return true;
+}
+
 void P006_Heal::sendHomeAloud(Tool& tool, bool mayBeTakenOnItsWay)
 {
-    m_tools.sendHome(tool, Toolbox::kFlightSeconds, mayBeTakenOnItsWay);
+    restoreMyToolStatus(tool, Toolbox::kFlightSeconds, mayBeTakenOnItsWay);
     Common::sound.play("general:sfx_04");
 }
 
 void P006_Heal::setToolsEnabled(bool enabled)
 {
     for (Tool* tool : m_tools.all())
-        m_tools.lock(*tool, !enabled || tool->isDone());
+        setMyToolMoveAble(*tool, enabled && !tool->isDone(), 0);
     m_tools.setToolsEnabled(enabled);
+}
+
+void P006_Heal::setMyToolMoveAble(Tool& tool, bool movable, float wait)
+{
+    const auto apply = [this, &tool, movable] { movable ? openMoveAble(tool) : closeMoveAble(tool); };
+    if (wait > 0)
+        runAction(after(wait, apply));
+    else
+        apply();
 }
 
 Vec2 P006_Heal::topLeftOf(const Tool& tool)

@@ -40,7 +40,7 @@ bool P007_HealSnake::init()
     LayoutParts parts(*m_jsonLayer);
     for (const auto setUp :
          {&P007_HealSnake::initEgg, &P007_HealSnake::initSnakeAnimation, &P007_HealSnake::initThreeLiquidParts,
-          &P007_HealSnake::initDropOfWater, &P007_HealSnake::initTools}) {
+          &P007_HealSnake::initDropOfWater, &P007_HealSnake::initInjectorAnimation, &P007_HealSnake::initTools}) {
         (this->*setUp)(parts);
         if (!parts.areAllThere())
             return false;

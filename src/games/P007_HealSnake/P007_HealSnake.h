@@ -48,6 +48,8 @@ public:
 
 protected:
     void tipStart() override { beginGuideListening(); }
+    /// The end of a flight home by `restoreToolStatus`: the page in play again, the tool in its z order, silently.
+    void onNotifyOverToolRestored(engine::Node* tool) override { enableAfterToolRestored(tool); }
     void allCureIsOK() override;
     void onAnimationCompleted(engine::Node* skeleton, int track) override;
 
@@ -66,6 +68,8 @@ private:
     void initSnakeAnimation(LayoutParts& parts);
     void initThreeLiquidParts(LayoutParts& parts);
     void initDropOfWater(LayoutParts& parts);
+    /// The syringe needs nothing set up before the tools.
+    void initInjectorAnimation(LayoutParts& /*parts*/) {}
     bool addRiders(LayoutParts& parts, Riders& riders, const std::string& sprite, const std::string& bone, int count);
     void updateRiders();
     static void ride(const Riders& riders);

@@ -68,13 +68,17 @@ void P008_Heal::updatePoint()
 {
     resetLeftEye(m_panda);
     resetRightEye(m_panda);
-    for (const Ref<ZQSprite>& blot : m_blots.all()) {
-        if (const auto rider = m_riders.find(blot.get()); rider != m_riders.end() && blot->isVisible())
-            rider->second.follow();
-    }
+    for (const Ref<ZQSprite>& blot : m_blots.all())
+        resetNodePoint(blot.get());
     for (const Ref<ZQSprite>& wound : m_wounds.all())
         m_riders[wound.get()].follow();
     countDwell();
+}
+
+void P008_Heal::resetNodePoint(const ZQSprite* blot) const
+{
+    if (const auto rider = m_riders.find(blot); rider != m_riders.end() && blot->isVisible())
+        rider->second.follow();
 }
 
 bool P008_Heal::showDialog(const std::string& layoutFile, layerJsonTag tag)
@@ -92,7 +96,7 @@ bool P008_Heal::showDialog(const std::string& layoutFile, layerJsonTag tag)
 void P008_Heal::finishStepOf(Tool& tool, float wait)
 {
     m_steps.finish(
-        tool.record().name, wait, [this, &tool] { m_tools.showTick(tool); },
+        tool.record().name, wait, [this, &tool] { seeRightMark(tool); },
         [this] {
             if (m_finishedSteps == m_healCount)
                 stopToolSpriteGuide();
@@ -106,5 +110,5 @@ void P008_Heal::cheerIfCured(bool loop)
         return;
     m_panda->playAnimation("aniHappy", loop);
     // The base asks too, a little later; only the first request counts.
-    m_panda->setOnSkeletonCompleted([this] { completeGame(); });
+    m_panda->setOnSkeletonCompleted([this](int track) { gameFinished(track); });
 }

@@ -68,7 +68,14 @@ private:
     void initRecords();
     bool initPanda();
     void tipStart() override { beginGuideListening(); }
+    /// A tool is back in the tray.
+    void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
     void updatePoint();
+    /// The blot follows its bone while it shows; its rider found the bone once.
+    void resetNodePoint(const ZQSprite* blot) const;
+    /// The happy panda has had his cheer.
+    using TPBase::gameFinished;
+    void gameFinished(int /*track*/) { completeGame(); }
     /// False when the close-up's files are damaged.
     bool showDialog(const std::string& layoutFile, layerJsonTag tag);
     /// Counts the tool's step once, and shows its tick. The tool may still be picked up, and does nothing then.
@@ -83,8 +90,22 @@ private:
     Tool* initTool(LayoutParts& parts, Kind kind, ToolHandlers handlers);
     void addFirstToolHint();
     /// What every tool does first.
-    bool pickUp(Tool& tool, const engine::Touch& touch);
-    bool release(const Tool& tool);
+    // The kit's tools beside the tray's own handlers.
+    using TPBase::addListenerTo;
+    using TPBase::toolOnMoveEnded;
+    using TPBase::toolOnTouchAble;
+    bool toolOnTouchAble(Tool& tool, const engine::Touch& touch);
+    std::optional<bool> tool_OnMoving(const Tool& tool) const;
+    bool toolOnMoveEnded(const Tool& tool);
+    /// Makes the layout's sprite a tool, at home where it is.
+    Tool* addListenerTo(LayoutParts& parts, std::string_view name, const ToolFacts& facts, ToolHandlers handlers)
+    {
+        return m_tools.add(parts, name, facts, std::move(handlers));
+    }
+    /// The tool's tick, as its step counts.
+    void seeRightMark(const Tool& tool) const { m_tools.showTick(tool); }
+    /// Wounds stay where they are.
+    static bool onDiseaseWillMoveTo() { return false; }
     void askForScrewdriver();
     /// Home, and the idle hint starts again.
     void sendHomeAndHint(Tool& tool);

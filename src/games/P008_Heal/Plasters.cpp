@@ -54,7 +54,7 @@ void P008_Heal::initDisease(LayoutParts& parts)
         picture->moveAble = true;
         picture->setOnClick(this, &P008_Heal::onDiseaseClick);
         picture->setOnTouchAble(this, &P008_Heal::onDiseaseClick);
-        picture->setOnWillMoveTo([] { return false; });
+        picture->setOnWillMoveTo([] { return onDiseaseWillMoveTo(); });
     }
 }
 

@@ -32,19 +32,11 @@ constexpr int kHeldZOrder = 10;
 bool P008_Heal::initTools()
 {
     m_tools.setTouching({.priority = std::nullopt, .isAnnounced = false, .releasesOnlyFromADrag = true});
-    m_tools.setRules({.pickUp = [this](Tool& tool, const Touch& touch) { return pickUp(tool, touch); },
-                      .drag =
-                          [this](Tool& tool, ZQTouchEvent&) {
-                              const bool mayMove = !tool.isDone() && (&tool == m_screwdriver || isCageOpen());
-                              return mayMove ? std::nullopt : std::optional(false);
-                          },
-                      .release = [this](Tool& tool, ZQTouchEvent&) { return release(tool); }});
+    m_tools.setRules({.pickUp = [this](Tool& tool, const Touch& touch) { return toolOnTouchAble(tool, touch); },
+                      .drag = [this](Tool& tool, ZQTouchEvent&) { return tool_OnMoving(tool); },
+                      .release = [this](Tool& tool, ZQTouchEvent&) { return toolOnMoveEnded(tool); }});
     m_tools.setHandlers({.release = [this](Tool& tool, ZQTouchEvent&) { sendHomeAndHint(tool); },
-                         .landed =
-                             [](Tool&) {
-                                 Common::sound.play("general:sfx_04");
-                                 stopPointing();
-                             }});
+                         .landed = [this](Tool& tool) { onNotifyRestoreMyTool(&tool.sprite(), &tool.record()); }});
     LayoutParts parts(*m_sceneJson);
     // The screwdriver and the saw make way for their close-ups, and do not go home from them.
     const auto homeUnlessAway = [this](Tool& tool, ZQTouchEvent&) {
@@ -82,9 +74,15 @@ bool P008_Heal::initTools()
 Tool* P008_Heal::initTool(LayoutParts& parts, Kind kind, ToolHandlers handlers)
 {
     const ToolPlace& place = kTools[static_cast<int>(kind)];
-    return m_tools.add(parts, place.node,
-                       {.step = place.step, .mayShake = kind == Kind::Screwdriver, .hintPoint = place.glovePoint},
-                       std::move(handlers));
+    return addListenerTo(parts, place.node,
+                         {.step = place.step, .mayShake = kind == Kind::Screwdriver, .hintPoint = place.glovePoint},
+                         std::move(handlers));
+}
+
+std::optional<bool> P008_Heal::tool_OnMoving(const Tool& tool) const
+{
+    const bool mayMove = !tool.isDone() && (&tool == m_screwdriver || isCageOpen());
+    return mayMove ? std::nullopt : std::optional(false);
 }
 
 void P008_Heal::addFirstToolHint()
@@ -97,7 +95,7 @@ void P008_Heal::addFirstToolHint()
     m_sceneJson->addChild(m_screwdriverGlove, 100);
 }
 
-bool P008_Heal::pickUp(Tool& tool, const Touch& touch)
+bool P008_Heal::toolOnTouchAble(Tool& tool, const Touch& touch)
 {
     ZQSprite& sprite = tool.sprite();
     const bool isFood = &tool == m_food1.tool || &tool == m_food2.tool;
@@ -137,7 +135,7 @@ bool P008_Heal::moveToCloseUp(Tool& tool, bool arrived, const std::string& layou
     return true;
 }
 
-bool P008_Heal::release(const Tool& tool)
+bool P008_Heal::toolOnMoveEnded(const Tool& tool)
 {
     if (&tool != m_screwdriver) {
         m_screwdriverGlove->setVisible(false);
@@ -145,6 +143,12 @@ bool P008_Heal::release(const Tool& tool)
         m_screwdriver->sprite().restoreSavedPosition(0.1f);
     }
     return true;
+}
+
+void P008_Heal::onNotifyRestoreMyTool(ZQSprite* /*tool*/, MedicalRecord* /*record*/)
+{
+    Common::sound.play("general:sfx_04");
+    stopPointing();
 }
 
 void P008_Heal::sendHomeAndHint(Tool& tool)

@@ -58,7 +58,7 @@ bool P009_Heal::showDialog()
     m_dish = parts.sprite("dish02");
     if (!parts.areAllThere())
         return false;
-    m_hookForceps = m_tools.add(
+    m_hookForceps = addListenerTo(
         hookForceps, {.kind = static_cast<int>(Kind::HookForceps), .step = steps::kForceps2, .isHinted = false});
     if (!m_hookForceps)
         return false;

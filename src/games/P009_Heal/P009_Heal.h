@@ -59,6 +59,8 @@ private:
 
     bool initTools();
     Tool* addTool(LayoutParts& parts, std::string_view name, Kind kind);
+    /// Makes the sprite a tool with the page's handlers, at home where it is.
+    Tool* addListenerTo(ZQSprite* sprite, const ToolFacts& facts) { return m_tools.add(sprite, facts); }
     void addHintGlove();
     void toolOnTouchAble(Tool& tool, const engine::Touch& touch);
     bool askForSaw(Tool& tool);

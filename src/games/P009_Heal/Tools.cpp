@@ -64,7 +64,7 @@ bool P009_Heal::initTools()
     m_scene2->setVisible(false);
     m_dashed->setVisible(false);
     placeScissor2();
-    m_scissor2 = m_tools.add(scissor2, {.kind = static_cast<int>(Kind::Scissor2)});
+    m_scissor2 = addListenerTo(scissor2, {.kind = static_cast<int>(Kind::Scissor2)});
     if (m_scissor2)
         scissor2->setUserTag(static_cast<float>(Kind::Scissor2));
     m_forceps = addTool(parts, "forceps", Kind::Forceps);
@@ -80,11 +80,13 @@ bool P009_Heal::initTools()
 Tool* P009_Heal::addTool(LayoutParts& parts, std::string_view name, Kind kind)
 {
     const Facts& facts = kFacts[static_cast<int>(kind)];
-    Tool* tool = m_tools.add(parts, name,
-                             {.kind = static_cast<int>(kind),
-                              .step = facts.step,
-                              .mayShake = kind == Kind::Saw,
-                              .hintPoint = facts.hintPoint});
+    ZQSprite* sprite = parts.sprite(name);
+    if (!sprite)
+        return nullptr;
+    Tool* tool = addListenerTo(sprite, {.kind = static_cast<int>(kind),
+                                        .step = facts.step,
+                                        .mayShake = kind == Kind::Saw,
+                                        .hintPoint = facts.hintPoint});
     if (tool)
         tool->sprite().setUserTag(static_cast<float>(kind));
     return tool;

@@ -33,7 +33,7 @@ bool P013_FixCar::init()
 
 bool P013_FixCar::initScene()
 {
-    if (!initSceneWithJson(kLayout))
+    if (!initSceneJson(kLayout))
         return false;
     for (Node* child : m_jsonLayer->getChildren())
         child->setVisible(true);
@@ -41,26 +41,65 @@ bool P013_FixCar::initScene()
     LayoutParts parts(*m_jsonLayer);
     initTyreGauge(parts);
     initOilGauge(parts);
-    m_dents = parts.numbered("broken", kDents);
-    m_scratches = parts.numbered("wound", kScratches);
-    m_flatWheels = parts.numbered("wheel", kTyres);
+    initCarBroken(parts);
+    initCarWound(parts);
+    initCarTyre(parts);
     if (!parts.areAllThere())
         return false;
 
+    initTtimer();
+    initOilAndAirWatch();
+    return true;
+}
+
+void P013_FixCar::initTtimer()
+{
     showDigits(false);
-    loadTimeImage();
+    reSetTimer();
+}
+
+void P013_FixCar::initOilAndAirWatch()
+{
     for (ZQSprite* part : {m_barometer, m_barometerFace, m_oilGauge, m_oilNeedle})
         parkGauge(part);
-    return true;
+}
+
+void P013_FixCar::initCarBroken(LayoutParts& parts)
+{
+    m_dents = parts.numbered("broken", kDents);
+}
+
+void P013_FixCar::initCarWound(LayoutParts& parts)
+{
+    m_scratches = parts.numbered("wound", kScratches);
+}
+
+// Each wheel has its own counter timer, by its tag.
+void P013_FixCar::initCarTyre(LayoutParts& parts)
+{
+    m_flatWheels = parts.numbered("wheel", kTyres);
+    int tag = 1;
+    for (ZQSprite* wheel : m_flatWheels.all())
+        wheel->setTag(tag++);
 }
 
 void P013_FixCar::initCureRecords()
 {
+    initMedicalRecord(kCarWound, kScratches, heal_state::NotBegun);
+    initMedicalRecord(kCarBroken, kDents, heal_state::NotBegun);
+    initMedicalRecord(kCarTyre, kTyres, heal_state::NotBegun);
+    initMedicalRecord(kCarOil, 1, heal_state::NotBegun);
+    initMedicalRecord(kCarLine, kWireEnds, heal_state::NotBegun);
     m_steps.add(kCarLine, kWireEnds);
     m_steps.add(kCarBroken, kDents);
     m_steps.add(kCarWound, kScratches);
     m_steps.add(kCarTyre, kTyres);
     m_steps.add(kCarOil, 1);
+}
+
+void P013_FixCar::initMedicalRecord(std::string_view name, int count, heal_state state)
+{
+    m_steps.addOwn(name, count)->state = state;
 }
 
 void P013_FixCar::parkGauge(ZQSprite* part)

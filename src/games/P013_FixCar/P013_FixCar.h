@@ -12,6 +12,9 @@ class ParticleSystem;
 }
 class LayoutParts;
 
+/// The game's own record of a step, which its tools' rules go by.
+using CMedicalRecord = MedicalRecord;
+
 /// The timed car repair: the elephant washes the car, and five tools mend it, in any order.
 class P013_FixCar : public PBase {
 public:
@@ -31,8 +34,17 @@ public:
     bool init() override;
     void update(float seconds) override;
 
+    // The game's own records, beside the page's: these do not stand in for the page's lookups.
+    // NOLINTBEGIN(bugprone-virtual-near-miss)
+    /// Makes the own record of that name the current one. A name without one is one logged error and null.
+    virtual CMedicalRecord* findMedicalRecordC(std::string_view name) { return m_steps.findOwn(name); }
+    virtual CMedicalRecord* getCurrentMedicalRecordC() const { return m_steps.currentOwn(); }
+    // NOLINTEND(bugprone-virtual-near-miss)
+
 protected:
     void tipStart() override { beginGuideListening(); }
+    /// The end of a flight home by `restoreToolStatus`: the page in play again, the tool in its z order, silently.
+    void onNotifyOverToolRestored(engine::Node* tool) override { enableAfterToolRestored(tool); }
 
 private:
     static constexpr int kToolPriority = -111;
@@ -44,7 +56,17 @@ private:
     // The scene and its records (P013_FixCar.cpp).
 
     bool initScene();
+    /// Loads the page's layout.
+    bool initSceneJson(const std::string& file) { return initSceneWithJson(file); }
     void initCureRecords();
+    void initMedicalRecord(std::string_view name, int count, heal_state state);
+    /// The pump's counter, hidden, at 0.
+    void initTtimer();
+    /// The two gauges, out of sight above.
+    void initOilAndAirWatch();
+    void initCarBroken(LayoutParts& parts);
+    void initCarWound(LayoutParts& parts);
+    void initCarTyre(LayoutParts& parts);
     MedicalRecord& repair(std::string_view step) const { return *m_steps.record(step); }
     static void parkGauge(ZQSprite* part);
     static void slideGauge(ZQSprite* part, float lift, float seconds = kGaugeSeconds);
@@ -52,6 +74,14 @@ private:
     // What all tools share (Tools.cpp).
 
     bool initTools();
+    /// Makes the sprite a tool, at home where it is.
+    Tool* addListenner(ZQSprite* sprite, std::string_view step, engine::Node* tick, ToolHandlers handlers);
+    // What every tool does first.
+    static bool toolOnTouchAble(Tool& tool);
+    static std::optional<bool> toolOnMoving(Tool& tool);
+    static bool toolOnMoveEnded(Tool& tool);
+    /// Locks only the tool on its way home.
+    void restoreMyToolStatus(Tool& tool) { m_tools.sendHome(tool); }
     static void bringForward(Tool& tool);
     static void playPutDown();
 
@@ -61,6 +91,8 @@ private:
     void initTip();
     void tishiUpdate();
     void elephantOnTouch();
+    /// The elephant stays where he is.
+    static bool elephantOnMoving() { return false; }
     void elephantTouchEnded();
     void updateMud();
 
@@ -80,11 +112,16 @@ private:
 
     void initTyreGauge(LayoutParts& parts);
     void loadTimeImage();
+    void reSetTimer();
     void showDigits(bool shown);
     void pickUpPump();
     bool movePump();
     void startPumping(ZQSprite* wheel);
-    void timeTyre(float seconds);
+    /// The counter of the wheel tagged 1, and of the one tagged 2.
+    void timeTyre1(float seconds) { countAir(seconds); }
+    void timeTyre2(float seconds) { countAir(seconds); }
+    void countAir(float seconds);
+    void right4Complete() const { m_tools.showTick(*m_pump); }
     void burstTyre();
     void stopPumping();
     void releasePump();
@@ -96,6 +133,9 @@ private:
     void moveOilGun();
     void stopOil();
     void oilWatch();
+    /// The needle has turned: the oil flows on.
+    void rotationComplete() { m_isFlowRunning = true; }
+    void right5Complete() const { m_tools.showTick(*m_oilGun); }
     void finishRefuelling();
     void releaseOilGun();
 
@@ -111,6 +151,9 @@ private:
     bool lineOnTouchMoving(ZQSprite* end);
     void joinWire(int colour);
     void finishWiring();
+    void particleComplete();
+    /// The close-up closes on the mended engine, and its tick shows.
+    void right1Complete();
     void lineOnTouchEnded(ZQSprite* end);
     void stopSparks();
 

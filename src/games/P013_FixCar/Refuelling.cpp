@@ -78,7 +78,7 @@ void P013_FixCar::oilWatch()
         return finishRefuelling();
     // To a fixed angle, so that a turn which the gauge's slide cuts short is made up for.
     const float degrees = m_oilNeedle->getSavedRotate() + kDegreesPerTurn * static_cast<float>(m_oilSteps);
-    m_oilNeedle->runAction(sequence(rotateTo(0.1f, degrees), call([this] { m_isFlowRunning = true; })));
+    m_oilNeedle->runAction(sequence(rotateTo(0.1f, degrees), call([this] { rotationComplete(); })));
 }
 
 void P013_FixCar::finishRefuelling()
@@ -89,12 +89,12 @@ void P013_FixCar::finishRefuelling()
     m_oilGauge->setVisible(false);
     m_oilNeedle->setVisible(false);
 
-    m_tools.sendHome(*m_oilGun);
+    restoreMyToolStatus(*m_oilGun);
     playPutDown();
     m_tools.lock(*m_oilGun, true);
     m_oilGun->sprite().setAnchorPoint(kMiddle);
     m_oilGun->sprite().loadSpriteTexture(kGunAtRest);
-    m_tools.showTick(*m_oilGun, 1);
+    runAction(after(1, [this] { right5Complete(); }));
     m_steps.finish(kCarOil);
 }
 
@@ -106,7 +106,7 @@ void P013_FixCar::releaseOilGun()
     slideGauge(m_oilGauge, kOilGaugeLift);
     slideGauge(m_oilNeedle, kOilGaugeLift);
     m_oilGun->sprite().loadSpriteTexture(kGunAtRest);
-    m_tools.sendHome(*m_oilGun);
+    restoreMyToolStatus(*m_oilGun);
     if (m_isOilDone)
         m_tools.showTick(*m_oilGun);
     else

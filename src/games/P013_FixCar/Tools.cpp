@@ -33,22 +33,9 @@ bool P013_FixCar::initTools()
         return false;
 
     m_tools.setTouching({.priority = kToolPriority, .swallows = true});
-    m_tools.setRules({.pickUp =
-                          [](Tool& tool, const Touch&) {
-                              bringForward(tool);
-                              return true;
-                          },
-                      .drag =
-                          [](Tool& tool, ZQTouchEvent&) {
-                              bringForward(tool);
-                              return std::optional<bool>();
-                          },
-                      .release =
-                          [](Tool& tool, ZQTouchEvent&) {
-                              tool.sprite().setAnchorPoint(kMiddle);
-                              stopPointing();
-                              return true;
-                          }});
+    m_tools.setRules({.pickUp = [](Tool& tool, const Touch&) { return toolOnTouchAble(tool); },
+                      .drag = [](Tool& tool, ZQTouchEvent&) { return toolOnMoving(tool); },
+                      .release = [](Tool& tool, ZQTouchEvent&) { return toolOnMoveEnded(tool); }});
     const ToolHandlers handlers[kTools] = {
         {.pickUp =
              [this](Tool& tool, const Touch&) {
@@ -93,9 +80,7 @@ bool P013_FixCar::initTools()
         m_ticks.at(row)->setPosition(place + kRestToTick);
         m_ticks.at(row)->setVisible(false);
         sprites[row]->setPosition(place);
-        tools[row] =
-            m_tools.add(sprites[row], {.step = column[row].second, .tick = m_ticks.at(row), .hintPoint = kGlovePoint},
-                        handlers[row]);
+        tools[row] = addListenner(sprites[row], column[row].second, m_ticks.at(row), handlers[row]);
     }
     m_lead = tools[0];
     m_hammer = tools[1];
@@ -103,6 +88,30 @@ bool P013_FixCar::initTools()
     m_pump = tools[3];
     m_oilGun = tools[4];
     return std::ranges::none_of(tools, [](const Tool* tool) { return !tool; });
+}
+
+Tool* P013_FixCar::addListenner(ZQSprite* sprite, std::string_view step, Node* tick, ToolHandlers handlers)
+{
+    return m_tools.add(sprite, {.step = step, .tick = tick, .hintPoint = kGlovePoint}, std::move(handlers));
+}
+
+bool P013_FixCar::toolOnTouchAble(Tool& tool)
+{
+    bringForward(tool);
+    return true;
+}
+
+std::optional<bool> P013_FixCar::toolOnMoving(Tool& tool)
+{
+    bringForward(tool);
+    return std::nullopt;
+}
+
+bool P013_FixCar::toolOnMoveEnded(Tool& tool)
+{
+    tool.sprite().setAnchorPoint(kMiddle);
+    stopPointing();
+    return true;
 }
 
 // A tool in the hand is in front of the car.

@@ -37,6 +37,12 @@ void P013_FixCar::loadTimeImage()
     showPicture(m_units, std::to_string(m_air % 10));
 }
 
+void P013_FixCar::reSetTimer()
+{
+    m_air = 0;
+    loadTimeImage();
+}
+
 void P013_FixCar::showDigits(bool shown)
 {
     m_tens->setVisible(shown);
@@ -69,17 +75,19 @@ bool P013_FixCar::movePump()
 void P013_FixCar::startPumping(ZQSprite* wheel)
 {
     m_pumpedWheel = wheel;
-    m_air = 0;
-    loadTimeImage();
+    reSetTimer();
     Common::sound.play(kAirSound);
     stopPointing();
     slideGauge(m_barometer, 0);
     slideGauge(m_barometerFace, 0);
     m_barometerFace->runAction(after(kGaugeSeconds, [this] { showDigits(true); }));
-    schedule(&P013_FixCar::timeTyre);
+    if (wheel->getTag() == 1)
+        schedule(&P013_FixCar::timeTyre1);
+    else
+        schedule(&P013_FixCar::timeTyre2);
 }
 
-void P013_FixCar::timeTyre(float seconds)
+void P013_FixCar::countAir(float seconds)
 {
     if (isTimeOver())
         return stopPumping();
@@ -110,14 +118,15 @@ void P013_FixCar::burstTyre()
     showPicture(&m_pump->sprite(), "pump");
     m_pump->sprite().setScale(1);
     m_pump->sprite().setAnchorPoint(kMiddle);
-    m_tools.sendHome(*m_pump);
+    restoreMyToolStatus(*m_pump);
     m_tools.lock(*m_pump, true);
     playPutDown();
 }
 
 void P013_FixCar::stopPumping()
 {
-    unschedule(&P013_FixCar::timeTyre);
+    unschedule(&P013_FixCar::timeTyre1);
+    unschedule(&P013_FixCar::timeTyre2);
     Common::sound.stop(kAirSound);
     showDigits(false);
     showPicture(m_barometerFace, "barometer_1");
@@ -141,11 +150,11 @@ void P013_FixCar::releasePump()
 
     showPicture(&m_pump->sprite(), "pump");
     m_pump->sprite().setScale(1);
-    m_tools.sendHome(*m_pump);
+    restoreMyToolStatus(*m_pump);
     m_tools.lock(*m_pump, record.count < 1);
     if (record.count > 0)
         return;
-    m_tools.showTick(*m_pump, 1);
+    runAction(after(1, [this] { right4Complete(); }));
     Common::sound.stop(kBurstSound);
     m_steps.finish(kCarTyre);
 }

@@ -26,7 +26,7 @@ bool P013_FixCar::initElephantAnimation()
     area->setOpacity(0);
     area->noClickMoveEffect();
     area->setOnTouchAble([this] { elephantOnTouch(); });
-    area->setOnWillMoveTo([] { return false; });
+    area->setOnWillMoveTo([] { return elephantOnMoving(); });
     area->setOnMoveEnded([this] { elephantTouchEnded(); });
 
     initTip();

@@ -56,7 +56,7 @@ void P013_FixCar::releaseLead()
     if (m_wasWiringOpened)
         return;
     playPutDown();
-    m_tools.sendHome(*m_lead);
+    restoreMyToolStatus(*m_lead);
 }
 
 bool P013_FixCar::showDialog()
@@ -155,16 +155,24 @@ void P013_FixCar::finishWiring()
 {
     stopSparks();
     m_lead->sprite().setAnchorPoint(kMiddle);
-    m_tools.sendHome(*m_lead);
+    restoreMyToolStatus(*m_lead);
     playPutDown();
-    addParticleEffect("particles/donebig.plist", m_winSize.center() - Vec2{0, 100}, m_wiring.layout());
-    runAction(after(kSecondsToAdmire, [this] {
-        m_wiring.close();
-        m_tools.showTick(*m_lead);
-    }));
+    particleComplete();
+    runAction(after(kSecondsToAdmire, [this] { right1Complete(); }));
     m_smoke->stop();
     m_engine->setVisible(false);
     m_steps.finish(kCarLine);
+}
+
+void P013_FixCar::particleComplete()
+{
+    addParticleEffect("particles/donebig.plist", m_winSize.center() - Vec2{0, 100}, m_wiring.layout());
+}
+
+void P013_FixCar::right1Complete()
+{
+    m_wiring.close();
+    m_tools.showTick(*m_lead);
 }
 
 void P013_FixCar::lineOnTouchEnded(ZQSprite* end)

@@ -34,6 +34,16 @@ MedicalRecord* StepBook::pageRecord(std::string_view name) const
     return found;
 }
 
+MedicalRecord* StepBook::findOwn(std::string_view name)
+{
+    MedicalRecord* found = find(m_own, name);
+    if (!found)
+        log::error("the game keeps no step \"{}\" of its own", name);
+    else
+        m_currentOwn = found;
+    return found;
+}
+
 MedicalRecord* StepBook::record(std::string_view name) const
 {
     if (MedicalRecord* own = find(m_own, name))

@@ -29,6 +29,11 @@ public:
     MedicalRecord* record(std::string_view name) const;
     /// Only the page's. Neither makes it the page's current record.
     MedicalRecord* pageRecord(std::string_view name) const;
+    /// Only the game's own, which becomes the current own record. A miss is one logged error and null, and leaves the
+    /// current one as it was.
+    MedicalRecord* findOwn(std::string_view name);
+    /// The own record found last; null before the first.
+    MedicalRecord* currentOwn() const { return m_currentOwn; }
 
     bool isFinished(std::string_view name) const;
     /// Marks the step done in both records and counts it on the page after `wait` seconds, or at once for 0: `then`
@@ -43,4 +48,5 @@ private:
 
     PBase& m_page;
     std::deque<MedicalRecord> m_own;
+    MedicalRecord* m_currentOwn = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "play/runner/Play.h"
 
+#include "core/world/GameConsole.h"
 #include "core/world/Progress.h"
 #include "engine/scene/Label.h"
 #include "engine/storage/UserDefaults.h"
@@ -110,8 +111,15 @@ void Play::takeTurn(Player& player, std::optional<int> stepsUntilLetGo)
 void Play::enter(int page)
 {
     run(3.1f);
-    hub.unlockSite(page);
+    // A site is bought in its unlock dialog, with medals that the save holds.
+    const bool isSite = PageFacts::of(page).limits.has_value();
+    if (!isSite)
+        hub.unlockSite(page);
     hub.enter();
+    if (isSite) {
+        GameConsole::shared()->setmedalCount(std::max(GameConsole::shared()->getmedalCount(), HubDriver::kSitePrice));
+        hub.buySite(page);
+    }
     m_medalsBefore = userDefaults().getInt(progress::kMedalCount);
     hub.visit(page);
 }

@@ -4,6 +4,8 @@
 #include "core/router/SceneTable.h"
 #include "core/world/Progress.h"
 #include "hub/dialogs/GameAchievement.h"
+#include "hub/dialogs/GameGetLock.h"
+#include "hub/entities/MiniGame.h"
 #include "hub/title/Welcome.h"
 #include "utils/ZQUtils.h"
 
@@ -65,6 +67,25 @@ void HubDriver::closeAchievements()
     waitUntil([&] { return !panel()->isBusy(); }, "the congratulations do not end");
     Finger().tap(GameTest::centerOf(*panel()->find("close")));
     waitUntil([&] { return !panel(); }, "the achievements panel does not close");
+}
+
+void HubDriver::buySite(int entityId)
+{
+    const auto isOpen = [&] { return entity<MiniGame>(entityId).getState() != kMiniGameState::Locked; };
+    if (isOpen())
+        return;
+    driveTo(entityId);
+    tap(entityId);
+    const auto dialog = [] { return findBelow<GameGetLock>(scene()); };
+    waitUntil([&] { return dialog() != nullptr; }, "the unlock dialog did not open");
+    GameTest::run(0.6f);
+    const Vec2 pile = GameTest::centerOf(*dialog()->find("medal"));
+    const Vec2 board = GameTest::centerOf(*dialog()->find("bg"));
+    for (int medal = 0; medal < kSitePrice && dialog(); ++medal) {
+        m_finger.drag(pile, board);
+        GameTest::run(0.4f);
+    }
+    waitUntil([&] { return isOpen() && !dialog(); }, "the site did not open");
 }
 
 void HubDriver::unlockSite(int entityId)

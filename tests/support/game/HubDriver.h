@@ -9,6 +9,9 @@
 /// Gets about in the hub as a child does, with the finger. What does not come about throws, which fails the test.
 class HubDriver {
 public:
+    /// Medals that a site costs.
+    static constexpr int kSitePrice = 3;
+
     explicit HubDriver(Finger& finger) : m_finger(finger) {}
 
     /// From the title, or the splash, by the play button.
@@ -19,6 +22,9 @@ public:
     static void closeAchievements();
     /// Marks a site as paid for in the saved progress. Any other id changes nothing.
     static void unlockSite(int entityId);
+    /// Pays for a locked site as a child does: drives there, taps it and drags medals from the pile onto the board of
+    /// its unlock dialog until it opens. The world must hold the medals. An open site changes nothing.
+    void buySite(int entityId);
     /// Unlocks the site of every game in the scene table, and gives their pages in its order.
     static std::vector<int> unlockEveryGame();
 

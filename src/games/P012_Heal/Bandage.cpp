@@ -1,0 +1,85 @@
+#include "engine/actions/Actions.h"
+#include "framework/layout/ZQLayerJson.h"
+#include "games/P012_Heal/P012_Heal.h"
+#include "services/Common.h"
+#include "services/ui/VDModalDialog.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kShrinkSeconds = 0.3f;
+constexpr float kStripWait = 0.5f;
+constexpr float kBandagedScale = 0.8f;
+constexpr int kLastWrap = 4;
+
+} // namespace
+
+// Laid on the iced lump, the bandage opens the close-up of her head, where its end is swiped round the lump.
+void P012_Heal::onBandaging(ZQSprite* tool)
+{
+    MedicalRecord& record = recordOf(tool);
+    if (record.state == heal_state::UnderWay || !m_lump->isVisible())
+        return;
+    const Rect reach = Rect::around(tool->getContentRectInWorld().center(), {2 * kLumpReach, 2 * kLumpReach});
+    if (!m_lump->getContentRectInWorld().intersects(reach))
+        return;
+    stopTipArrow();
+    lockTool(tool, true);
+    tool->runAction(scaleTo(kShrinkSeconds, 0));
+    m_fascia->runAction(sequence(delay(kStripWait), show()));
+    setToolsEnabled(false, "");
+    m_headLayout->setEnabled(false, true);
+    m_headDialog->show(VDModalDialogAnimationType::EaseBack);
+    Common::sound.play("general:open");
+    record.state = heal_state::UnderWay;
+    m_lump->setVisible(false);
+}
+
+void P012_Heal::fasciaOnTouchAble(ZQSprite* /*strip*/, const Touch& /*touch*/)
+{
+    findMedicalRecord(kBandaging);
+}
+
+// Each swipe across the lump is one wrap: right, left and right again; the move after the third ends the step.
+void P012_Heal::fasciaOnMoving(ZQSprite* strip, ZQTouchEvent& event)
+{
+    MedicalRecord& record = *m_steps.record(kBandaging);
+    if (record.finished)
+        return;
+    const float touchX = event.touch.location.x;
+    const float lumpX = m_headLump->getPosition().x;
+    if (touchX < lumpX - kStripSwing)
+        strip->setPositionX(lumpX - kStripSwing);
+    else if (touchX > lumpX + kStripSwing)
+        strip->setPositionX(lumpX + kStripSwing);
+
+    int& wraps = record.flag;
+    if (wraps == kLastWrap) {
+        strip->moveAble = false;
+        m_headDialog->close(false);
+        --record.count;
+        record.state = heal_state::Done;
+        ZQSprite* bandage = getToolByName(kBandaging);
+        endTool(bandage);
+        setToolsEnabled(true, "");
+        m_lumpOk->setVisible(true);
+        m_lumpOk->setScale(kBandagedScale);
+        Common::sound.stop("P003:bandage");
+        return;
+    }
+    const Rect stripBox = strip->getContentRectInWorld();
+    const float lumpMiddle = m_headLump->getContentRectInWorld().center().x;
+    const bool isAcross = wraps % 2 == 1 ? stripBox.x > lumpMiddle : stripBox.right() < lumpMiddle;
+    if (!isAcross)
+        return;
+    if (wraps == 1) {
+        m_headLayout->find("lump_0")->setVisible(false);
+        m_headLump->setVisible(true);
+    }
+    Common::sound.play("P003:bandage");
+    m_headLump->loadSpriteTexture(fmt::format("game/P012/fascia_{}.png", wraps + 1));
+    ++wraps;
+}

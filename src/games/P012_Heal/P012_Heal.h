@@ -1,0 +1,158 @@
+#pragma once
+
+#include "core/page/TPBase.h"
+#include "games/common/StepBook.h"
+#include "games/common/Targets.h"
+#include "games/common/Tools.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class LayoutParts;
+class VDModalDialog;
+class ZQLayerJson;
+class ZQSkeletonAnimation;
+
+/// The parrot caught in weeds. The child pulls six weeds off her; then the tray rises with five tools, one a step, to
+/// be used in any order, except that the bandage waits for the ice: the ice pack on the lump on her head, the bandage
+/// wrapped round it in a close-up, the tweezers that carry five branches to a little dish, the comb for eighteen
+/// ruffled feathers and the cloth for four blots of mud. Each tool has a source file of its own.
+///
+/// The lump, the blots, the branches and the feathers are sprites of the layout, put on her bones every frame.
+class P012_Heal : public TPBase {
+public:
+    static constexpr int kPage = 1012;
+    static constexpr const char* kLayout = "game/json/P012_HealParrot.json";
+    static constexpr const char* kHeadLayout = "game/json/P012_ParrotHead.json";
+    static constexpr const char* kSkeleton = "game/skeleton/parrot/parrot";
+
+    static constexpr const char* kReducingLump = "ReducingLump";
+    static constexpr const char* kBandaging = "Bandaging";
+    static constexpr const char* kRemovingBranch = "RemovingBranch";
+    static constexpr const char* kPreening = "Preening";
+    static constexpr const char* kCleaningBlots = "CleaningBlots";
+
+    static constexpr int kWeeds = 6;
+    /// A weed is off once its middle is this far from hers.
+    static constexpr float kWeedReach = 240;
+    /// The tray waits this far below its place until the weeds are off.
+    static constexpr float kTrayDrop = 300;
+    /// Where each tool works, from the middle of its picture.
+    static constexpr engine::Vec2 kTweezersTip{-50, 40};
+    static constexpr engine::Vec2 kClothReach{0, 50};
+    /// Half the side of the square around the working point that must meet what a tool treats.
+    static constexpr float kLumpReach = 5;
+    static constexpr float kClothArea = 25;
+    /// How far the bandage's end swings either side of the lump in the close-up.
+    static constexpr float kStripSwing = 65;
+    static constexpr int kStrokesPerFeather = 2;
+    static constexpr int kRubStroke = 2;
+    static constexpr int kCleanOpacity = 14;
+    /// Where the hint hand shows the ice pack, when the bandage is tried first.
+    static constexpr engine::Vec2 kIceHint{400, 160};
+
+    ~P012_Heal() override;
+    bool init() override;
+
+    ZQSprite* getToolByName(std::string_view name) const;
+
+protected:
+    void tipStart() override {}
+    void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
+    void gameFinished() override;
+    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch) override;
+    void toolOnMoving(ZQSprite* tool, ZQTouchEvent& event) override;
+    void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event) override;
+
+private:
+    // The page and the parrot (P012_Heal.cpp).
+
+    bool initParrot();
+    void updatePoint(float seconds);
+    void aniCompleted(ZQSkeletonAnimation* skeleton, int track);
+    ZQSkeletonAnimation* parrot() const;
+    void play(std::string_view animation, bool loop) const;
+
+    // Weeds.cpp
+
+    bool initWeeds(LayoutParts& parts);
+    void weedOnTouchAble(ZQSprite* weed, const engine::Touch& touch);
+    void weedOnMoving(ZQSprite* weed, ZQTouchEvent& event);
+    void weedOnMoveEnd(ZQSprite* /*weed*/, ZQTouchEvent& /*event*/) {}
+
+    // The ailments (Diseases.cpp).
+
+    bool initDisease(LayoutParts& parts);
+    bool initSmallDish(LayoutParts& parts);
+    bool initParrotHead();
+
+    // The tray and what all tools share (Tools.cpp).
+
+    bool initTools(LayoutParts& parts);
+    void moveInDishTool();
+    void moveOutDishTool();
+    void openToolMoveAble(ZQSprite* tool) override;
+    void setToolsEnabled(bool on, std::string_view except);
+    /// Aims the tip arrow at a point in the world, at half size.
+    void pointAt(engine::Vec2 point);
+    void pointAtRandom(const Targets& targets, int left);
+    Tool& toolFor(ZQSprite* tool) const { return *m_toolbox.of(tool); }
+    static MedicalRecord& recordOf(ZQSprite* tool);
+    /// Its release handling, as if the finger had left it.
+    void endTool(ZQSprite* tool);
+    void lockTool(ZQSprite* tool, bool locked) { m_toolbox.lock(toolFor(tool), locked); }
+
+    // Ice.cpp
+
+    void onReducingLump(ZQSprite* tool);
+    void reduceLumpEnd(ZQSprite* tool);
+
+    // Bandage.cpp
+
+    void onBandaging(ZQSprite* tool);
+    void fasciaOnTouchAble(ZQSprite* strip, const engine::Touch& touch);
+    void fasciaOnMoving(ZQSprite* strip, ZQTouchEvent& event);
+    void fasciaOnMoveEnd(ZQSprite* /*strip*/, ZQTouchEvent& /*event*/) {}
+
+    // Tweezers.cpp
+
+    void onRemovingBranch(ZQSprite* tool);
+    void removeBranchEnd();
+    void moveInSmallDish(bool clear);
+    void moveOutSmallDish();
+
+    // Comb.cpp
+
+    void onPreening(ZQSprite* tool);
+
+    // Cloth.cpp
+
+    void onCleaningBlots(ZQSprite* tool);
+
+    StepBook m_steps{*this};
+    Toolbox m_toolbox{*this, m_steps};
+
+    ZQSprite* m_parrotBox = nullptr;
+    engine::Rect m_parrotRect;
+    int m_weedsCleared = 0;
+
+    Targets m_branches;
+    Targets m_feathers;
+    Targets m_blots;
+    ZQSprite* m_lump = nullptr;
+    ZQSprite* m_lumpOk = nullptr;
+    engine::Ref<ZQSprite> m_heldBranch;
+
+    std::vector<ZQSprite*> m_tools;
+    std::vector<engine::Node*> m_ticks;
+    std::vector<std::string> m_toolNames;
+
+    ZQSprite* m_smallDishSprite = nullptr;
+    bool m_isSmallDishIn = false;
+
+    engine::Ref<VDModalDialog> m_headDialog;
+    ZQLayerJson* m_headLayout = nullptr;
+    ZQSprite* m_fascia = nullptr;
+    ZQSprite* m_headLump = nullptr;
+};

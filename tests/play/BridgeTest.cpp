@@ -1,0 +1,288 @@
+#include "core/world/Progress.h"
+#include "engine/scene/Label.h"
+#include "engine/storage/UserDefaults.h"
+#include "games/P017_BuildBridge/P017_BuildBridge.h"
+#include "play/runner/Play.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace {
+
+using Bridge = P017_BuildBridge;
+
+/// In the sky, where nothing of the bridge goes.
+constexpr Vec2 kSky{1000, 560};
+/// How far inside its guide a finger stretches a rope.
+constexpr Vec2 kIntoGuide{30, 45};
+
+std::string nameOf(std::string_view kind, int number, std::string_view suffix = "")
+{
+    return fmt::format("{}_{}{}", kind, number, suffix);
+}
+
+class BridgePlayer : public Player {
+public:
+    using Player::part, Player::release, Player::wait;
+
+    void doNextThing() override
+    {
+        if (ZQSprite* hammer = firstOf("hammer_", 4, isReady))
+            return hammerIn(*hammer);
+        if (ZQSprite* guide = firstOf("rope_", 2, isGuideShown))
+            return stretch(*guide);
+        for (const char* kind : {Bridge::kPier, Bridge::kFloor, Bridge::kRope, Bridge::kNail}) {
+            for (int number = 1; number <= placesOf(kind); ++number) {
+                if (isInTray(part(nameOf(kind, number))) && bringToFreePlace(kind, number))
+                    return;
+            }
+        }
+    }
+
+    static int placesOf(std::string_view kind)
+    {
+        return kind == Bridge::kPier || kind == Bridge::kNail ? 4 : kind == Bridge::kFloor ? 3 : 2;
+    }
+
+    /// Removed from the tray once placed.
+    static bool isInTray(const Node& tool) { return tool.getParent() != nullptr; }
+
+    /// The rope is dropped at its first pier.
+    Vec2 placeOf(std::string_view kind, int number) const
+    {
+        if (kind == Bridge::kRope)
+            return centerOf(part(nameOf(Bridge::kPier, 2 * number - 1, "_point")));
+        return centerOf(part(nameOf(kind, number, "_point")));
+    }
+
+    bool isFree(std::string_view kind, int number) const
+    {
+        if (kind == Bridge::kRope)
+            return !part(nameOf(kind, number, "_point")).isVisible() && !part(nameOf(kind, number, "_tip")).isVisible();
+        return !part(nameOf(kind, number, "_point")).isVisible();
+    }
+
+    /// Carries the tool to a free place of its kind, and lets it go there.
+    bool bringToFreePlace(std::string_view kind, int tool)
+    {
+        for (int spot = 1; spot <= placesOf(kind); ++spot) {
+            if (!isFree(kind, spot))
+                continue;
+            if (!carry(nameOf(kind, tool), placeOf(kind, spot)))
+                return false;
+            picture(kind);
+            return true;
+        }
+        return false;
+    }
+
+    /// A tap sets it swinging; the next thing may be done meanwhile.
+    void hammerIn(ZQSprite& hammer)
+    {
+        tap(hammer);
+        picture("hammer");
+    }
+
+    /// From the end that its direction asks for, or from the left when none is chosen yet.
+    void stretch(ZQSprite& guide)
+    {
+        const Rect box = guide.getContentRectInWorld();
+        const bool fromRight = guide.getUserTag() == Bridge::kFromRight;
+        const Vec2 left{box.x + kIntoGuide.x, box.y + kIntoGuide.y};
+        const Vec2 right{box.right() - kIntoGuide.x, box.y + kIntoGuide.y};
+        press(fromRight ? right : left);
+        wait(0.1f);
+        moveTo((left + right) / 2);
+        picture("stretch");
+        moveTo(fromRight ? left : right);
+    }
+
+    bool stretchFrom(ZQSprite& guide, bool fromRight, float share)
+    {
+        const Rect box = guide.getContentRectInWorld();
+        const Vec2 left{box.x + kIntoGuide.x, box.y + kIntoGuide.y};
+        const Vec2 right{box.right() - kIntoGuide.x, box.y + kIntoGuide.y};
+        const Vec2 from = fromRight ? right : left;
+        press(from);
+        wait(0.1f);
+        moveTo(from + ((fromRight ? left : right) - from) * share);
+        release();
+        return true;
+    }
+
+    static bool isReady(ZQSprite& hammer) { return isInTray(hammer) && isShown(hammer) && hammer.clickAble; }
+    static bool isGuideShown(ZQSprite& node) { return node.isVisible(); }
+
+    /// "rope_1_tip" and "rope_2_tip", which `firstOf` finds by their stem.
+    ZQSprite* firstOf(std::string_view stem, int count, const std::function<bool(ZQSprite&)>& test) const
+    {
+        for (int number = 1; number <= count; ++number) {
+            const std::string name = stem == "rope_" ? nameOf("rope", number, "_tip") : nameOf("hammer", number);
+            if (ZQSprite& node = part(name); test(node))
+                return &node;
+        }
+        return nullptr;
+    }
+
+    using Player::carry, Player::press, Player::tap;
+};
+
+class PlayBridge : public Play {
+protected:
+    PBase& start() { return begin(Bridge::kPage, player); }
+
+    ZQSprite& part(std::string_view name) { return player.part(name); }
+    Vec2 worldOf(std::string_view name) { return centerOf(part(name)); }
+
+    /// Drops the tool at the point, where nothing takes it.
+    void dropAt(std::string_view tool, Vec2 point)
+    {
+        ASSERT_TRUE(player.carry(tool, point));
+        player.release();
+        step();
+    }
+
+    BridgePlayer player;
+};
+
+} // namespace
+
+TEST_F(Play, Bridge)
+{
+    BridgePlayer player;
+    playThrough(Bridge::kPage, "bridge", player);
+}
+
+TEST_F(PlayBridge, GivesThreeMedalsAtAChildsPace)
+{
+    start();
+    const int medals = userDefaults().getInt(progress::kMedalCount);
+    playUntil(player, [] { return endDialog() != nullptr; });
+    EXPECT_EQ(userDefaults().getInt(progress::kLastGameMedals), 3);
+    EXPECT_EQ(progress::kSiteStars.read().at(Bridge::kPage - entity::kFirstSite), 3);
+    run(2.5f);
+    tapOk();
+    EXPECT_EQ(hub.waitUntilHome().queryMedalLabel()->getText(), fmt::format("x{}", medals + 3));
+}
+
+TEST_F(PlayBridge, RunsOutOfTimeAndStoresNothing)
+{
+    PBase& page = start();
+    userDefaults().setInt(progress::kLastGamePage, 0);
+    userDefaults().setInt(progress::kLastGameMedals, 0);
+    const int medals = userDefaults().getInt(progress::kMedalCount);
+    // Parts taken out of the tray, and a hammer that is done, stay with the layout while the timer walks it at the end.
+    for (const char* kind : {Bridge::kPier, Bridge::kNail, Bridge::kRope}) {
+        ASSERT_TRUE(player.bringToFreePlace(kind, 1));
+        player.release();
+        run(0.5f);
+    }
+    player.hammerIn(part("hammer_1"));
+    run(3);
+    ASSERT_EQ(part("hammer_1").getParent(), nullptr);
+
+    ASSERT_TRUE(runUntil([] { return endDialog() != nullptr; }, 65));
+    EXPECT_FALSE(page.isMiniGameCompleted());
+    run(1);
+    saveScreen("bridge-time-over");
+    tapOk();
+    hub.waitUntilHome();
+    EXPECT_EQ(userDefaults().getInt(progress::kLastGamePage), 0);
+    EXPECT_EQ(userDefaults().getInt(progress::kLastGameMedals), 0);
+    EXPECT_EQ(userDefaults().getInt(progress::kMedalCount), medals);
+}
+
+TEST_F(PlayBridge, SendsAToolThatFitsNowhereBackByWayOfTheRiver)
+{
+    start();
+    ZQSprite& pier = part("pier_1");
+    const Vec2 home = pier.getPosition();
+    dropAt("pier_1", kSky);
+    const float x = pier.getPosition().x;
+    run(0.2f);
+    EXPECT_GT(pier.getPosition().y, Bridge::kFallFloor);
+    EXPECT_EQ(pier.getPosition().x, x);
+    EXPECT_TRUE(runUntil([&] { return pier.getPosition().y <= Bridge::kFallFloor + 1; }, 1.5f));
+    run(0.5f);
+    EXPECT_EQ(pier.getPosition(), home);
+    EXPECT_TRUE(pier.moveAble);
+}
+
+TEST_F(PlayBridge, PlacesAToolCaughtAsItFalls)
+{
+    PBase& page = start();
+    ZQSprite& pier = part("pier_1");
+    dropAt("pier_1", kSky);
+    run(0.1f);
+    ASSERT_GT(pier.getPosition().y, Bridge::kFallFloor + 100);
+    ASSERT_TRUE(player.carry("pier_1", player.placeOf(Bridge::kPier, 1)));
+    player.release();
+    // Its fall would have ended meanwhile, and it must not be sent home then.
+    EXPECT_FALSE(runUntil([&] { return page.isFlyingHome(&pier); }, 1));
+    EXPECT_TRUE(part("pier_1_point").isVisible());
+    EXPECT_EQ(pier.getParent(), nullptr);
+    // The next part is taken as ever.
+    ASSERT_TRUE(player.bringToFreePlace(Bridge::kPier, 2));
+    player.release();
+    run(0.5f);
+    EXPECT_TRUE(part("pier_2_point").isVisible());
+}
+
+TEST_F(PlayBridge, DrivesANailInOnceHoweverOftenItsHammerIsTapped)
+{
+    PBase& page = start();
+    ASSERT_TRUE(player.bringToFreePlace(Bridge::kNail, 1));
+    player.release();
+    run(0.5f);
+    ZQSprite& nail = part("nail_1_point");
+    const Vec2 placed = nail.getPosition();
+    const Vec2 hammer = worldOf("hammer_1");
+
+    player.hammerIn(part("hammer_1"));
+    player.release();
+    run(0.3f);
+    // A tool that flies home meanwhile must not let the hammer swing anew.
+    finger.tap(worldOf("pier_2"));
+    run(0.5f);
+    finger.tap(hammer);
+    run(0.3f);
+    finger.tap(hammer);
+    run(3);
+
+    EXPECT_NEAR(nail.getPosition().x, placed.x + 20, 0.01f);
+    EXPECT_NEAR(nail.getPosition().y, placed.y - 30, 0.01f);
+    EXPECT_TRUE(nail.getSpriteFileName().ends_with("nailin_3.png"));
+    const auto& records = page.getRecords();
+    const auto nails = std::ranges::find(records, std::string_view(Bridge::kNail), &MedicalRecord::name);
+    ASSERT_NE(nails, records.end());
+    EXPECT_EQ(nails->count, 3);
+}
+
+TEST_F(PlayBridge, KeepsEachRopesStretchOnItsOwn)
+{
+    auto& page = static_cast<Bridge&>(start());
+    for (const int rope : {1, 2}) {
+        ASSERT_TRUE(player.bringToFreePlace(Bridge::kRope, rope));
+        player.release();
+        run(0.5f);
+    }
+    ZQSprite& far = part("rope_1_tip");
+    ZQSprite& near = part("rope_2_tip");
+    ASSERT_TRUE(far.isVisible() && near.isVisible());
+
+    player.stretchFrom(near, true, 0.4f);
+    ASSERT_EQ(near.getUserTag(), Bridge::kFromRight);
+    const float mark = page.stretchMark(2);
+    player.stretch(far);
+    player.release();
+    ASSERT_FALSE(far.isVisible());
+    EXPECT_EQ(page.stretchMark(1), 0);
+    EXPECT_EQ(page.stretchMark(2), mark);
+
+    player.stretch(near);
+    player.release();
+    EXPECT_FALSE(near.isVisible());
+    EXPECT_EQ(part("rope_2_point").getContentSize(), part("rope_1_point").getContentSize());
+}
