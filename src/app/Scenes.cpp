@@ -12,6 +12,7 @@
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/P009_Heal/P009_Heal.h"
 #include "games/P013_FixCar/P013_FixCar.h"
+#include "games/P016_PitchTent/P016_PitchTent.h"
 #include "games/P018_Dress/P018_Dress.h"
 #include "hub/MainScene.h"
 #include "hub/entities/EntityKinds.h"
@@ -38,6 +39,7 @@ void registerScenes()
         {P008_Heal::kPage, sceneOf<P008_Heal>},
         {P009_Heal::kPage, sceneOf<P009_Heal>},
         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
+        {P016_PitchTent::kPage, sceneOf<P016_PitchTent>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},
     };
     // clang-format on
