@@ -110,8 +110,13 @@ void Play::takeTurn(Player& player, std::optional<int> stepsUntilLetGo)
 void Play::enter(int page)
 {
     run(3.1f);
-    hub.unlockSite(page);
+    const bool isSite = PageFacts::of(page).limits.has_value();
+    if (!isSite)
+        hub.unlockSite(page);
     hub.enter();
+    // A child pays for a site with medals.
+    if (isSite)
+        hub.buySite(page);
     m_medalsBefore = userDefaults().getInt(progress::kMedalCount);
     hub.visit(page);
 }

@@ -4,6 +4,8 @@
 #include "core/router/SceneTable.h"
 #include "core/world/Progress.h"
 #include "hub/dialogs/GameAchievement.h"
+#include "hub/dialogs/GameGetLock.h"
+#include "hub/entities/MiniGame.h"
 #include "hub/title/Welcome.h"
 #include "utils/ZQUtils.h"
 
@@ -113,6 +115,29 @@ void HubDriver::liftWithoutTapping()
     m_finger.up();
     waitUntil([] { return car().getState() == kAvatarState::Idle; }, "the car does not stop");
     GameTest::run(1);
+}
+
+void HubDriver::buySite(int entityId)
+{
+    constexpr int kPrice = 3;
+    const MiniGame& site = entity<MiniGame>(entityId);
+    if (site.getState() != kMiniGameState::Locked)
+        return;
+    GameConsole& world = *GameConsole::shared();
+    world.setmedalCount(std::max(world.getmedalCount(), kPrice));
+    driveTo(entityId);
+    tap(entityId);
+    const auto dialog = [] { return findBelow<GameGetLock>(scene()); };
+    waitUntil([&] { return dialog() != nullptr; }, "a tap on a locked site opens no pop-up");
+    // Its hand shows first where the medals go.
+    GameTest::run(2);
+    const Vec2 pile = GameTest::centerOf(*dialog()->find("medal"));
+    const Vec2 board = GameTest::centerOf(*dialog()->find("bg"));
+    for (int medal = 0; medal < kPrice && dialog(); ++medal) {
+        m_finger.drag(pile, board);
+        GameTest::run(0.4f);
+    }
+    waitUntil([&] { return !dialog() && site.getState() == kMiniGameState::Open; }, "the site did not open");
 }
 
 void HubDriver::driveTo(int entityId)

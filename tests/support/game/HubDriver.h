@@ -21,6 +21,9 @@ public:
     static void unlockSite(int entityId);
     /// Unlocks the site of every game in the scene table, and gives their pages in its order.
     static std::vector<int> unlockEveryGame();
+    /// Opens a locked site as a child does: drives there, taps it and drags medals onto the board of its pop-up until
+    /// it opens. The save is given the medals it needs first. A site that is open already stays as it is.
+    void buySite(int entityId);
 
     /// Drives that far to the right along the road; to the left when negative.
     void driveBy(float distance);
