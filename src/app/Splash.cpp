@@ -1,5 +1,7 @@
 #include "app/Splash.h"
 
+#include "core/page/PBase.h"
+#include "core/router/Middle.h"
 #include "core/router/SceneTable.h"
 #include "engine/scene/Director.h"
 #include "utils/ZQUtils.h"
@@ -32,6 +34,12 @@ void Splash::onEnterTransitionDidFinish()
 
 void Splash::onGotoNextSceneTimer()
 {
-    director().replaceScene(std::exchange(m_title, nullptr));
+    if (const Ref<Scene> title = std::exchange(m_title, nullptr)) {
+        director().replaceScene(title);
+    } else {
+        // A title that cannot be built leads on to the forest, as its play button would.
+        PBase::s_needLoadingPage = false;
+        Middle::gotoMiddleScene(JumpType::HubFromTitle);
+    }
     ZQUtils::callaction_void(HostAction::SplashFinished);
 }

@@ -31,6 +31,8 @@ public:
     std::string queryStage() const { return m_stages.queryStage(); }
     /// Opens what the entity that is being visited stands for: a game or a pop-up.
     void enterMiniGame();
+    /// The stages route away from the hub too.
+    using PBase::leaveFor;
 
     // The map and the camera (World.cpp).
 

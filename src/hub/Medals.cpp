@@ -96,10 +96,12 @@ void MainScene::setMedalCountVisible(bool visible)
 
 void MainScene::onNotifyLoadingHide()
 {
-    if (isAwardingMedals())
-        takeMedal();
-    else
+    // The last game's keys are never cleared, so they count only on the way back from a game just won.
+    if (!isAwardingMedals()) {
         Common::showChartBoost(false, false);
+        return;
+    }
+    takeMedal();
     countLastGame();
 }
 

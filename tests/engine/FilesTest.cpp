@@ -34,6 +34,24 @@ TEST_F(FilesTest, OnlyReadingWhatIsNoFileIsAnError)
     EXPECT_THAT(files::list("nowhere"), IsEmpty());
 }
 
+TEST_F(FilesTest, AnAssetsPathDoesNotLeadOutOfItsFolder)
+{
+    writeAsset("a/inside.txt", "inside");
+    write(root / "outside.txt", "outside");
+    const std::filesystem::path assets =
+        std::filesystem::path(files::fullPath("a/inside.txt")).parent_path().parent_path();
+    const std::string out = (root / "outside.txt").lexically_relative(assets).native();
+    ASSERT_TRUE(out.starts_with("../")) << out;
+    const std::string paths[] = {out, "a/../" + out, "a/b/../../" + out, "../../../../../../../../../../etc/passwd"};
+    expectError("no such file", 2 * std::ssize(paths));
+    for (const std::string& path : paths) {
+        EXPECT_FALSE(files::exists(path)) << path;
+        EXPECT_FALSE(files::read(path)) << path;
+        EXPECT_FALSE(PropertyList::load(path)) << path;
+    }
+    EXPECT_EQ(files::read("a/../a/inside.txt"), "inside");
+}
+
 TEST_F(FilesTest, APropertyListKeepsOrderAndConvertsScalars)
 {
     writeAsset("a.plist", R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -2,8 +2,10 @@
 #include "support/FileTest.h"
 
 #include <csignal>
+#include <functional>
 
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 using namespace engine;
@@ -150,4 +152,65 @@ TEST_F(UserDefaultsTest, AFolderThatTakesNoFilesIsReportedOnce)
     EXPECT_FALSE(save(1));
     EXPECT_FALSE(save(2));
     EXPECT_EQ(userDefaults().getInt("medals"), 2);
+}
+
+TEST_F(UserDefaultsTest, WhatIsNoFileInTheSavesPlaceIsSetAsideWithoutWaitingForIt)
+{
+    using Make = std::function<void(const fs::path&)>;
+    const Make makers[] = {
+        [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+        [](const fs::path& path) { fs::create_directories(path / "inside"); },
+    };
+    for (const bool isCopy : {false, true}) {
+        for (const Make& make : makers) {
+            SCOPED_TRACE(isCopy);
+            save(5);
+            const fs::path place = isCopy ? fs::path(file.native() + ".copy") : file;
+            fs::remove(place);
+            make(place);
+            expectError("not a file");
+            // A pipe that nobody writes to would hold the start for good.
+            EXPECT_EQ(medalsAfterRestart(), 5);
+            EXPECT_TRUE(save(6));
+            EXPECT_EQ(medalsAfterRestart(), 6);
+            EXPECT_TRUE(fs::is_regular_file(place));
+            for (const auto& entry : fs::directory_iterator(data)) {
+                if (entry.path().native().find(".damaged-") != std::string::npos)
+                    fs::remove_all(entry.path());
+            }
+        }
+    }
+}
+
+TEST_F(UserDefaultsTest, AWriteCutShortLeavesNoTemporaryFileBehind)
+{
+    save(5);
+    write(data / "progress.xml.tmp", "<progress><entry key='medals' val");
+    write(data / "progress.xml.copy.tmp", "");
+    EXPECT_EQ(medalsAfterRestart(), 5);
+    EXPECT_FALSE(fs::exists(data / "progress.xml.tmp"));
+    EXPECT_FALSE(fs::exists(data / "progress.xml.copy.tmp"));
+}
+
+TEST_F(UserDefaultsTest, ASecondGameOnTheSameFolderSavesNothingAndSaysSo)
+{
+    save(5);
+    // The first game goes on holding the folder.
+    const std::string before = contents(file);
+    const pid_t second = fork();
+    if (second == 0) {
+        allowErrors("another copy of the game");
+        UserDefaults other;
+        other.setInt("medals", 1);
+        other.setInt("witness", 1);
+        const bool saved = other.flush();
+        _exit(other.isFolderInUse() && !saved && other.getInt("medals") == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(second, &status, 0), second);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(contents(file), before);
+    EXPECT_FALSE(userDefaults().isFolderInUse());
+    EXPECT_TRUE(save(7));
+    EXPECT_EQ(medalsAfterRestart(), 7);
 }

@@ -15,7 +15,7 @@ class KitGame : public Base {
 public:
     static constexpr Vec2 kSore{800, 400};
     static constexpr Vec2 kDirt{600, 250};
-    enum Kind { kSoap = 1, kXray };
+    enum Kind { kSoap = 1, kXray, kGauze };
 
     bool init() override
     {
@@ -47,6 +47,11 @@ public:
         if (s_locksAtStart)
             for (Tool* tool : mine)
                 tools.lock(*tool, true);
+        // A tool of no step, with a pick-up of its own, under a rule that may refuse it.
+        tools.setRules({.pickUp = [this](Tool&, const Touch&) { return !refuses; }});
+        ZQSprite* gauze = at({800, 100}, "appIcon.png");
+        this->m_jsonLayer->addChild(gauze);
+        this->gauze = tools.add(gauze, {.kind = kGauze}, {.pickUp = [this](Tool&, const Touch&) { ++gauzePickUps; }});
         return true;
     }
 
@@ -70,6 +75,9 @@ public:
     StepBook steps{*this};
     Toolbox tools{*this, steps};
     std::vector<Tool*> mine;
+    Tool* gauze = nullptr;
+    bool refuses = false;
+    int gauzePickUps = 0;
     std::vector<Kind> landed;
     int pickUps = 0;
     int effects = 0;
@@ -175,6 +183,45 @@ TYPED_TEST(Kit, RubsAwayItsMarksWithAThrottledEffect)
     EXPECT_TRUE(game.m_dirt.isDone());
     EXPECT_EQ(game.effects, 1) << "the strokes came faster than the effect may";
     this->finger.up();
+}
+
+TYPED_TEST(Kit, FollowsTheRulesFirstAndThenWhatEachToolDoes)
+{
+    auto& game = this->start();
+    game.refuses = true;
+    this->finger.drag(game.gauze->home(), {300, 500}, 100);
+    EXPECT_EQ(game.gauzePickUps, 0) << "the rule refused it";
+    this->run(0.4f);
+
+    game.refuses = false;
+    this->finger.drag(game.gauze->home(), {300, 500}, 100);
+    EXPECT_EQ(game.gauzePickUps, 1);
+    EXPECT_EQ(game.pickUps, 0) << "its own pick-up stands in for the box's";
+    this->run(0.4f);
+    EXPECT_THAT(game.landed, testing::ElementsAre(TestFixture::Game::kGauze, TestFixture::Game::kGauze))
+        << "the box's release and landing serve where it has none";
+    EXPECT_FALSE(game.gauze->isDone());
+}
+
+TYPED_TEST(Kit, EndsTheFlightOfAToolTakenOnItsWay)
+{
+    auto& game = this->start();
+    Tool& gauze = *game.gauze;
+    const Vec2 away{300, 500};
+    gauze.sprite().setPosition(away);
+    game.tools.sendHome(gauze, 0.6f, true);
+    this->run(0.2f);
+    const Vec2 caught = this->centerOf(gauze.sprite());
+    this->finger.down(caught);
+    this->finger.moveTo(caught + Vec2{0, 100}, 100);
+    this->run(0.6f);
+    EXPECT_TRUE(game.landed.empty());
+    EXPECT_FALSE(game.isFlyingHome(&gauze.sprite()));
+    EXPECT_GT(distance(gauze.sprite().getPosition(), gauze.home()), 100) << "it stays in the hand";
+    this->finger.up();
+    this->run(0.4f);
+    EXPECT_THAT(game.landed, testing::ElementsAre(TestFixture::Game::kGauze));
+    EXPECT_THAT(gauze.sprite().getPosition(), IsNear(gauze.home()));
 }
 
 TYPED_TEST(Kit, GivesNoOtherStepsRecordForAMisspeltName)

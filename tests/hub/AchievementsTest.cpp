@@ -79,6 +79,36 @@ TEST_F(Achievements, DaysCountOnlyInARow)
     }
 }
 
+TEST_F(Achievements, ReturningWithoutAGameWonCountsNothing)
+{
+    start();
+    cure(kBear);
+    hub.waitUntilHome();
+    const auto statistics = [] {
+        std::string all;
+        for (const std::string_view key : {progress::kCures.key, progress::kSitesFinished.key,
+                                           progress::kSitesPerfect.key, progress::kAchievementsEarned.key})
+            all += std::string(key) + "=" + userDefaults().getString(key) + " ";
+        return all;
+    };
+    const std::string afterTheCure = statistics();
+    EXPECT_THAT(afterTheCure, testing::HasSubstr("cureComplete=0,0,1,"));
+
+    // Back out of an unfinished treatment, of the tent, of a site's game, and of the title.
+    for (const int page : {kBear, entity::kFirstPatient, entity::kTent, kBurningTrees, kBear}) {
+        SCOPED_TRACE(page);
+        openPage(page);
+        pressBackKey();
+        const MainScene& home = HubDriver::waitUntilHome();
+        EXPECT_FALSE(home.isAwardingMedals());
+        EXPECT_EQ(statistics(), afterTheCure);
+    }
+    leaveAndComeBack();
+    run(2);
+    EXPECT_EQ(statistics(), afterTheCure);
+    EXPECT_EQ(console().getmedalCount(), 1);
+}
+
 TEST_F(Achievements, TheFirstDressUpIsCongratulatedOnOnce)
 {
     for (const bool hasPlayedBefore : {false, true}) {

@@ -33,9 +33,15 @@ protected:
         finger.tap({700, 400});
     }
 
+    /// By the back key, which first closes a dialog that is open, such as the congratulations on the way in, once
+    /// they have been given.
     MainScene& leaveAndComeBack()
     {
-        pressBackKey();
+        for (int press = 0; press < 10; ++press) {
+            pressBackKey();
+            if (runUntil([] { return running<Welcome>() != nullptr; }, 1.5f))
+                break;
+        }
         waitFor<Welcome>();
         return hub.enter();
     }

@@ -2,6 +2,7 @@
 #include "core/router/SceneTable.h"
 #include "core/world/Progress.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefaults.h"
 #include "games/P006_Heal/P006_Heal.h"
 #include "hub/dialogs/GameOrnament.h"
@@ -16,9 +17,14 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+
+#include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -200,6 +206,113 @@ TEST_F(BadSaves, ADamagedSaveFileIsSetAsideOrSetRightAndEveryScreenPlays)
     }
     EXPECT_GT(countLogLines("the saved progress is damaged"), 100);
     EXPECT_GT(countLogLines("saved progress: \""), 100);
+}
+
+TEST_F(BadSaves, AValueSetRightIsTakenFromTheSpareCopyWhenThatHoldsARightOne)
+{
+    const std::filesystem::path file = dataFolder() + "progress.xml";
+    const struct {
+        std::string key, good, flipped, right;
+    } cases[] = {
+        {"medalCount", "5000", "50:0", "5000"},
+        {"cureComplete", "1,2,3,4,5,6,7,8,9,10,11,12", "1,2,3,4,5,6,7,8,9,10,11,1x", "1,2,3,4,5,6,7,8,9,10,11,12"},
+        {"lastDay", "20240131", "20240231", "20240131"},
+        {"DressModel_select_hat", "3", "-3", "3"},
+    };
+    for (const auto& each : cases)
+        userDefaults().setString(each.key, each.good);
+    userDefaults().flush();
+    std::string damaged = onDisk(file);
+    for (const auto& each : cases) {
+        const std::string good = fmt::format(R"(key="{}" value="{}")", each.key, each.good);
+        ASSERT_NE(damaged.find(good), std::string::npos) << damaged;
+        damaged.replace(damaged.find(good), good.size(), fmt::format(R"(key="{}" value="{}")", each.key, each.flipped));
+        expectError(fmt::format(R"("{}" cannot hold "{}"; it now holds "{}", from the spare copy)", each.key,
+                                each.flipped, each.right));
+    }
+    std::ofstream(file, std::ios::binary) << damaged;
+
+    shared<UserDefaults>() = UserDefaults();
+    progress::repair();
+    for (const auto& each : cases)
+        EXPECT_EQ(userDefaults().getString(each.key), each.right) << each.key;
+    // The file as it was is kept before the repair reaches the disk, and the spare copy keeps its good values.
+    EXPECT_EQ(onDisk(file.native() + ".damaged-1"), damaged);
+    userDefaults().flush();
+    EXPECT_EQ(onDisk(file), onDisk(file.native() + ".copy"));
+    shared<UserDefaults>() = UserDefaults();
+    for (const auto& each : cases)
+        EXPECT_EQ(userDefaults().getString(each.key), each.right) << each.key;
+
+    // Without a right value in the copy, the value is set right as before, and the copy follows.
+    userDefaults().setString("medalCount", "50:0");
+    userDefaults().flush();
+    shared<UserDefaults>() = UserDefaults();
+    expectError(R"("medalCount" cannot hold "50:0"; it now holds "0")");
+    progress::repair();
+    EXPECT_EQ(userDefaults().getInt("medalCount"), 0);
+    EXPECT_TRUE(std::filesystem::exists(file.native() + ".damaged-2"));
+}
+
+TEST_F(BadSaves, ASecondGameOnTheFolderSaysSoPlaysAndLeavesTheFirstGamesProgressAlone)
+{
+    userDefaults().setInt(progress::kMedalCount, 5);
+    userDefaults().flush();
+    const std::filesystem::path file = dataFolder() + "progress.xml";
+    const std::string first = onDisk(file);
+    restartEngine();
+
+    // The first game, in a process of its own, holds the folder until the pipe closes, and says when it holds it.
+    int pipe[2];
+    int ready[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t firstGame = fork();
+    if (firstGame == 0) {
+        ::close(pipe[1]);
+        ::close(ready[0]);
+        const int lock = ::open((dataFolder() + "progress.lock").c_str(), O_RDWR | O_CREAT, 0644);
+        const bool holds = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0;
+        char byte = holds ? 1 : 0;
+        [[maybe_unused]] const auto told = ::write(ready[1], &byte, 1);
+        while (holds && ::read(pipe[0], &byte, 1) > 0) {
+        }
+        _exit(holds ? 0 : 1);
+    }
+    ::close(pipe[0]);
+    ::close(ready[1]);
+    char holds = 0;
+    ASSERT_EQ(::read(ready[0], &holds, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(holds, 1);
+
+    expectError("another copy of the game is running and saves here");
+    launchPastSplash();
+    const Sprite* notice = findBelow<Sprite>(waitFor<Welcome>(), [](const Sprite& sprite) {
+        return sprite.getTexture() && sprite.getContentSize().width > 400 && sprite.getZOrder() == 99;
+    });
+    ASSERT_TRUE(notice);
+    run(5);
+    saveScreen("title-open-twice");
+    QuickGame::standInFor(entity::kFirstPatient);
+    hub.enter();
+    hub.visit(entity::kFirstPatient);
+    tapIntroductionAway();
+    finger.tap({700, 400});
+    EXPECT_EQ(hub.waitUntilHome().queryMedalLabel()->getText(), "x6");
+    EXPECT_EQ(onDisk(file), first);
+    EXPECT_EQ(countLogLines("another copy of the game"), 1);
+
+    ::close(pipe[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(firstGame, &status, 0), firstGame);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Alone on the folder, it saves again.
+    restart();
+    EXPECT_EQ(userDefaults().getInt(progress::kMedalCount), 5);
+    userDefaults().setInt(progress::kMedalCount, 7);
+    EXPECT_TRUE(userDefaults().flush());
+    EXPECT_FALSE(findBelow<Sprite>(waitFor<Welcome>(), [](const Sprite& sprite) { return sprite.getZOrder() == 99; }));
 }
 
 } // namespace

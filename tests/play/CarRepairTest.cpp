@@ -2,6 +2,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "play/runner/Play.h"
+#include "services/ui/VDModalDialog.h"
 
 #include <fmt/format.h>
 
@@ -54,7 +55,7 @@ public:
     bool holdGunToFiller()
     {
         return carryBy("oilgun", [&] {
-            return part("oilmouth").getWorldPosition() - part("oilgun").convertToWorldSpace({3, 682});
+            return part("oilmouth").getWorldPosition() - part("oilgun").convertToWorldSpace(Car::kGunNozzle);
         });
     }
 
@@ -102,7 +103,7 @@ private:
 
     void paint(ZQSprite& scratch)
     {
-        if (!carryBy("lacquer", [&] { return centerOf(scratch) - centerOf(part("lacquer")) - Vec2{-100, 60}; }))
+        if (!carryBy("lacquer", [&] { return centerOf(scratch) - centerOf(part("lacquer")) - Car::kCanToPaint; }))
             return;
         wait(0.4f);
         picture("paint");
@@ -185,6 +186,19 @@ TEST_F(PlayCar, RunsOutOfTimeWithTheWiringOpen)
     PBase& page = start();
     playUntil(player, [&] { return player.closeUp(kWiring) != nullptr; });
     expectToLoseAndGetHome(page);
+}
+
+TEST_F(PlayCar, TheBackKeyOnTheEndDialogDoesWhatItsOkDoes)
+{
+    start();
+    ASSERT_TRUE(runUntil([] { return endDialog() != nullptr; }, 105));
+    run(0.5f);
+    const auto* dialog = dynamic_cast<const VDModalDialog*>(endDialog()->getParent());
+    ASSERT_TRUE(dialog && dialog->isShowing());
+    pressBackKey();
+    EXPECT_FALSE(dialog->isShowing());
+    EXPECT_TRUE(isSounding("general:button_1"));
+    hub.waitUntilHome();
 }
 
 TEST_F(PlayCar, StopsTheShowerAfterTwoShortPresses)

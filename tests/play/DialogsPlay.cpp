@@ -7,7 +7,11 @@
 #include "hub/dialogs/GameOrnament.h"
 #include "hub/entities/MiniGame.h"
 #include "hub/entities/Ornamental.h"
+#include "hub/title/Welcome.h"
 #include "play/runner/Play.h"
+#include "services/ui/VDModalDialog.h"
+#include "services/ui/VDSnapshotLayer.h"
+#include "services/ui/VDToolbar.h"
 #include "support/game/QuickGame.h"
 
 using namespace engine;
@@ -173,4 +177,65 @@ TEST_F(Play, Achievements)
     saveScreen("achievements-picked");
     hub.closeAchievements();
     EXPECT_EQ(hub.scene().queryStage(), stage::kRoam);
+}
+
+TEST_F(Play, TheBackKeyClosesAnOpenDialogFirstAndOnlyThenDoesWhatTheScreensBackDoes)
+{
+    constexpr int kBear = 1003;
+    constexpr int kBurningTrees = 1014;
+    userDefaults().setInt(progress::kMedalCount, 1);
+    launchPastSplash();
+    const auto exits = [this] { return host.argumentsOf(HostAction::Exit).size(); };
+
+    SCOPED_TRACE("the title's information");
+    const Node& info = *findBelow<VDToolbar>(scene())->getItemByTag(Welcome::kInfoTag);
+    run(2);
+    finger.tap(centerOf(info));
+    run(1);
+    VDModalDialog& infoDialog = *findBelow<VDModalDialog>(waitFor<Welcome>());
+    ASSERT_TRUE(infoDialog.isShowing());
+    pressBackKey();
+    EXPECT_FALSE(infoDialog.isShowing());
+    EXPECT_TRUE(isSounding("general:close"));
+    EXPECT_EQ(exits(), 0);
+    run(1);
+    pressBackKey();
+    EXPECT_EQ(exits(), 1);
+
+    hub.enter();
+    const std::function<void()> openers[] = {
+        [this] { hub.startVisit(entity::kSignboard), await<GameAchievement>(); },
+        [this] { hub.startVisit(entity::kChest), await<GameOrnament>(); },
+        [this] { hub.driveTo(kBurningTrees), hub.tap(kBurningTrees), await<GameGetLock>(); },
+    };
+    for (const auto& open : openers) {
+        SCOPED_TRACE(&open - openers);
+        open();
+        pressBackKey();
+        run(1.5f);
+        EXPECT_FALSE(shown<HubDialog>());
+        EXPECT_EQ(running(), &hub.scene());
+        EXPECT_EQ(hub.scene().queryStage(), stage::kRoam);
+        EXPECT_FALSE(GameConsole::shared()->getIsAlreadyPopLayer());
+    }
+    EXPECT_EQ(GameConsole::shared()->getmedalCount(), 1);
+
+    SCOPED_TRACE("a photo");
+    QuickGame::standInFor(kBear);
+    PBase& game = hub.visit(kBear);
+    tapIntroductionAway();
+    tapMenuItem(PBase::kCameraTag);
+    run(1);
+    const VDSnapshotLayer& photo = *findBelow<VDSnapshotLayer>(game);
+    ASSERT_TRUE(photo.isVisible());
+    pressBackKey();
+    EXPECT_FALSE(photo.isVisible());
+    run(1);
+    EXPECT_EQ(running(), &game);
+    pressBackKey();
+    hub.waitUntilHome();
+
+    pressBackKey();
+    waitFor<Welcome>();
+    EXPECT_EQ(exits(), 1);
 }

@@ -1,3 +1,4 @@
+#include "games/P006_Heal/P006_Heal.h"
 #include "play/runner/Play.h"
 
 #include <fmt/format.h>
@@ -6,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPage = 1006;
+constexpr int kPage = P006_Heal::kPage;
 constexpr const char* kLeftNostril = "game/json/P006_HealSnotleft.json";
 constexpr const char* kRightNostril = "game/json/P006_HealSnotright.json";
 
@@ -127,7 +128,7 @@ private:
         ZQSprite* tweezers = take("tweezers");
         if (!tweezers)
             return;
-        const auto holdsAnt = [tweezers] { return tweezers->getSpriteFileName().ends_with("_2.png"); };
+        const auto holdsAnt = [tweezers] { return tweezers->getSpriteFileName() == P006_Heal::kTweezersWithAnt; };
         for (const char* name : {"ant1", "ant2", "ant3"}) {
             if (part(name).getParent())
                 bring(part("tweezersTip"), centerOf(part(name)), holdsAnt);

@@ -126,7 +126,8 @@ private:
     {
         const ZQLayerJson& layout = *page().getLayout();
         return findBelow<ZQSprite>(layout, [&](ZQSprite& mark) {
-            return layout.getSubKeyByNode(&mark).ends_with(suffix) && mark.isVisible() && mark.getOpacity() > 20;
+            return layout.getSubKeyByNode(&mark).ends_with(suffix) && mark.isVisible() &&
+                   mark.getOpacity() > P001_Heal::kTartarGoneOpacity;
         });
     }
 
@@ -138,7 +139,7 @@ private:
         bring(part("brushHead"), centerOf(*tartar));
         wait(0.6f);
         picture("tartar");
-        waitUntil([tartar] { return tartar->getOpacity() <= 20; }, 4);
+        waitUntil([tartar] { return tartar->getOpacity() <= P001_Heal::kTartarGoneOpacity; }, 4);
     }
 
     void brushStain()
@@ -265,6 +266,21 @@ TEST_F(Lion, ClosedPickerLeavesASpareToothAndClosedCavityStays)
     EXPECT_TRUE(player.part("cavityUpper").isVisible());
     EXPECT_TRUE(isInTray("fillingtool"));
     EXPECT_EQ(page.getFinishedSteps(), 1) << "the forceps counts once";
+}
+
+TEST_F(Lion, TheBackKeyClosesACloseUpAsItsButtonDoesAndOnlyThenLeaves)
+{
+    playUntilOpen(kPicker);
+    pressBackKey();
+    run(1);
+    EXPECT_FALSE(player.closeUp(kPicker));
+    const bool upperIsOut = player.part("tooth02bad").getParent() != page.getLayout();
+    EXPECT_EQ(player.part("spareUpper").isVisible(), upperIsOut);
+    EXPECT_EQ(player.part("spareLower").isVisible(), !upperIsOut);
+    EXPECT_EQ(running(), &page);
+
+    pressBackKey();
+    hub.waitUntilHome();
 }
 
 TEST_F(Lion, ToolLetGoDuringTheRinseGoesHomeAndFallsSilent)

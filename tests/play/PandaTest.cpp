@@ -1,6 +1,7 @@
 #include "play/runner/Play.h"
 
 #include "engine/system/Random.h"
+#include "games/P008_Heal/P008_Heal.h"
 #include "games/common/Steps.h"
 #include "services/ui/VDModalDialog.h"
 
@@ -10,12 +11,12 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPage = 1008;
+constexpr int kPage = P008_Heal::kPage;
 constexpr const char* kPadlock = "game/json/P008_LockJson.json";
 constexpr const char* kChain = "game/json/P008_ChainJson.json";
 constexpr const char* kPlasters = "game/json/P008_CutNurse.json";
-constexpr int kWoundPictureTag = 999;
-constexpr int kWoundFrameTag = 1999;
+constexpr int kWoundPictureTag = P008_Heal::kWoundPictureTag;
+constexpr int kWoundFrameTag = P008_Heal::kWoundFrameTag;
 
 class PandaPlayer : public Player {
 public:
@@ -62,7 +63,7 @@ public:
 
 private:
     ZQSprite* dirtyBlot() const { return firstOf("blot0", 4, isDirty); }
-    static bool isDirty(ZQSprite& blot) { return blot.getOpacity() > 6; }
+    static bool isDirty(ZQSprite& blot) { return blot.getOpacity() > P008_Heal::kBlotGoneOpacity; }
 
     /// Goes round until the screwdriver trembles, and rests there.
     void turnDial(ZQLayerJson& padlock)
@@ -204,7 +205,7 @@ TEST_F(Play, PandaCountsAStepWhoseToolIsSentHomeAtOnce)
     run(0.4f);
     ASSERT_EQ(page.getFinishedSteps(), 2);
     player.tap(player.part("strip"));
-    ASSERT_FALSE(page.isEnabled()) << "the strip should be on its way home";
+    ASSERT_TRUE(page.isFlyingHome(&player.part("strip"))) << "the strip should be on its way home";
     run(1);
     EXPECT_EQ(page.getFinishedSteps(), 3);
     EXPECT_TRUE(isTicked(player.part("strip")));

@@ -9,6 +9,8 @@
 #include "services/Common.h"
 #include "utils/ZQUtils.h"
 
+#include <charconv>
+
 using namespace engine;
 
 namespace {
@@ -77,21 +79,28 @@ void DressModel::repairSavedClothes()
     constexpr std::string_view kWardrobe = "game/dress/";
     constexpr int kMostItems = 99;
     using progress::setRight;
+    const auto isWorn = [](std::string_view worn) {
+        return worn == kNothing || (worn.starts_with(kWardrobe) && worn.find("..") == std::string_view::npos &&
+                                    ZQUtils::fileExists(std::string(worn)));
+    };
+    const auto isItem = [](std::string_view text) {
+        int item = -1;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), item);
+        return error == std::errc{} && end == text.data() + text.size() && item >= 0 && item <= kMostItems;
+    };
+    const auto isFirst = [](std::string_view first) { return first == "true" || first == "false"; };
     for (const Category& category : kCategories) {
         if (category.name.empty())
             continue;
         const std::string picture = pictureKey(category.name);
-        if (const std::string worn = userDefaults().getString(picture, kNothing);
-            worn != kNothing &&
-            (!worn.starts_with(kWardrobe) || worn.find("..") != std::string::npos || !ZQUtils::fileExists(worn)))
-            setRight(picture, worn, kNothing);
+        if (const std::string worn = userDefaults().getString(picture, kNothing); !isWorn(worn))
+            setRight(picture, worn, kNothing, isWorn);
         const std::string choice = choiceKey(category.name);
-        const int item = userDefaults().getInt(choice, -1);
-        if (userDefaults().contains(choice) && (item < 0 || item > kMostItems))
-            setRight(choice, userDefaults().getString(choice), "0");
+        if (const std::string item = userDefaults().getString(choice); userDefaults().contains(choice) && !isItem(item))
+            setRight(choice, item, "0", isItem);
     }
-    if (const std::string first = userDefaults().getString(kFirstDressKey, "true"); first != "true" && first != "false")
-        setRight(kFirstDressKey, first, "true");
+    if (const std::string first = userDefaults().getString(kFirstDressKey, "true"); !isFirst(first))
+        setRight(kFirstDressKey, first, "true", isFirst);
 }
 
 void DressModel::loadClothes()

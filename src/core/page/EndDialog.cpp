@@ -36,6 +36,7 @@ void PBase::addEndDialog()
         return;
     m_endDialog = VDModalDialog::create(m_endLayout);
     m_endDialog->touchPriority = kDialogPriority;
+    m_endDialog->setOnBackKey([this] { confirmMiniGameEnd(); });
     m_endDialog->setAnchorPoint({});
     addChild(m_endDialog, 1000);
 
@@ -103,8 +104,12 @@ void PBase::closeMiniGame(ZQTouchEvent& release)
 {
     const bool clicked = m_okIsPressed && isOnOk(release.touch);
     showOkPressed(false);
-    if (!clicked)
-        return;
+    if (clicked)
+        confirmMiniGameEnd();
+}
+
+void PBase::confirmMiniGameEnd()
+{
     m_endDialog->close(false);
     Common::sound.play("general:button_1");
     leaveMiniGame();

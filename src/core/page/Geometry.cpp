@@ -71,3 +71,14 @@ void PBase::pumpSkAction(ZQSkeletonAnimation* node)
     node->playAnimation("aniIdle", false);
     node->runAction(after(std::clamp(below(100), 4.f, 15.f), [this, node] { pumpSkAction(node); }));
 }
+
+void PBase::keepInWindow(Node* node) const
+{
+    if (!node)
+        return;
+    const Size size = node->getContentSize();
+    const Vec2 lowest = m_visibleOrigin + node->getAnchorPointInPoints();
+    const Vec2 highest = lowest + Vec2{m_visibleSize.width - size.width, m_visibleSize.height - size.height};
+    const auto [x, y] = node->getPosition();
+    node->setPosition({std::min(std::max(x, lowest.x), highest.x), std::max(std::min(y, highest.y), lowest.y)});
+}

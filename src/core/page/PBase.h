@@ -114,6 +114,9 @@ public:
                                     float halfWidth = 0, float halfHeight = 0);
     static bool isNodeInNode(const engine::Node*, const engine::Node*, bool) { return false; }
     static float GetDistance(const engine::Node* a, const engine::Node* b);
+    /// Moves the node back inside what is visible of the window, by its anchor and its unscaled size. One larger than
+    /// the window ends at its right and at its bottom. Nothing for null.
+    void keepInWindow(engine::Node* node) const;
     /// The bone's place in the space of the holder's parent; the holder's own place for a missing bone.
     static engine::Vec2 getAnimationWorldPoint(const AnimationObject* holder, const engine::Bone* bone);
     static engine::Vec2 getAnimationWorldPoint(const AnimationObject* holder, std::string_view bone);
@@ -311,6 +314,8 @@ private:
     bool isOnOk(const engine::Touch& touch) const;
     void showOkPressed(bool pressed);
     void closeMiniGame(ZQTouchEvent& release);
+    /// As the end dialog's OK button, or the back key while the dialog is open.
+    void confirmMiniGameEnd();
     void leaveMiniGame();
 
     ZQSprite* addMenuButton(std::string_view image, int tag, engine::Vec2 position = {});

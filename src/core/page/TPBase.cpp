@@ -115,10 +115,5 @@ void TPBase::resetNodePoint(std::string_view spriteName, std::string_view boneNa
 
 void TPBase::resetPosInWindow(Node* node) const
 {
-    const Size size = node->getContentSize();
-    const Vec2 lowest = m_visibleOrigin + node->getAnchorPointInPoints();
-    const Vec2 highest = lowest + Vec2{m_visibleSize.width - size.width, m_visibleSize.height - size.height};
-    const auto [x, y] = node->getPosition();
-    // A node larger than the window ends at its right and at its bottom.
-    node->setPosition({std::min(std::max(x, lowest.x), highest.x), std::max(std::min(y, highest.y), lowest.y)});
+    keepInWindow(node);
 }

@@ -2,6 +2,7 @@
 
 #include "core/nurse/DressModel.h"
 #include "core/page/Layouts.h"
+#include "core/page/PBase.h"
 #include "core/router/SceneTable.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
@@ -33,6 +34,16 @@ Scene* buildHubOrTitle()
     return hub ? hub : SceneTable::shared().buildTitle();
 }
 
+// A screen that cannot be built leads on to the other: the title to the forest, and the forest to the title.
+Scene* buildTitleOrHub(GameConsole& console)
+{
+    if (Scene* title = SceneTable::shared().buildTitle())
+        return title;
+    console.setJumpType(JumpType::HubFromTitle);
+    PBase::s_needLoadingPage = false;
+    return SceneTable::shared().buildHub();
+}
+
 Scene* buildGameOrHub(GameConsole& console)
 {
     if (Scene* game = SceneTable::shared().buildGame(console.getGameNo()))
@@ -47,7 +58,7 @@ Scene* buildTarget(GameConsole& console)
 {
     switch (console.getJumpType()) {
     case JumpType::Title:
-        return SceneTable::shared().buildTitle();
+        return buildTitleOrHub(console);
     case JumpType::Game:
         return buildGameOrHub(console);
     case JumpType::HubFromTitle:

@@ -63,26 +63,29 @@ std::optional<long long> wholeNumber(std::string_view text)
     return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-void repair(const Number& rule)
+/// What a number that the game cannot have saved is set to.
+std::string numberSetRight(const Number& rule, std::string_view text)
 {
-    if (!userDefaults().contains(rule.key))
-        return;
-    const std::string text = userDefaults().getString(rule.key);
     const auto number = wholeNumber(text);
     const bool fits = number && *number >= rule.least && *number <= rule.most;
     const int right = fits                     ? static_cast<int>(*number)
                       : number && rule.isCount ? static_cast<int>(std::clamp<long long>(*number, rule.least, rule.most))
                                                : rule.fallback;
-    if (!fits)
-        setRight(rule.key, text, std::to_string(right));
+    return std::to_string(right);
 }
 
-void repair(const List& rule)
+void repair(const Number& rule)
 {
-    const std::string text = userDefaults().getString(rule.list.key);
-    // An empty list reads as a missing one.
-    if (text.empty())
+    if (!userDefaults().contains(rule.key))
         return;
+    const std::string text = userDefaults().getString(rule.key);
+    if (const std::string right = numberSetRight(rule, text); right != text)
+        setRight(rule.key, text, right,
+                 [&rule](std::string_view spare) { return numberSetRight(rule, spare) == spare; });
+}
+
+std::string listSetRight(const List& rule, std::string_view text)
+{
     std::string right;
     std::string_view rest = text;
     for (int index = 0; index < rule.list.length; ++index) {
@@ -94,34 +97,52 @@ void repair(const List& rule)
         }
         right += (index == 0 ? "" : ",") + std::to_string(std::clamp<long long>(entry, 0, rule.most));
     }
-    if (right != text)
-        setRight(rule.list.key, text, right);
+    return right;
+}
+
+void repair(const List& rule)
+{
+    const std::string text = userDefaults().getString(rule.list.key);
+    // An empty list reads as a missing one.
+    if (text.empty())
+        return;
+    if (const std::string right = listSetRight(rule, text); right != text)
+        setRight(rule.list.key, text, right,
+                 [&rule](std::string_view spare) { return listSetRight(rule, spare) == spare; });
 }
 
 /// "20240131"
-void repairDay(std::string_view key)
+bool isDay(std::string_view text)
 {
     using namespace std::chrono;
-    constexpr std::string_view kLongAgo = "19700101";
-    if (!userDefaults().contains(key))
-        return;
-    const std::string text = userDefaults().getString(key);
     const auto digits = wholeNumber(text);
     const year_month_day date =
         digits ? year(static_cast<int>(*digits / 10000)) / month(*digits / 100 % 100) / day(*digits % 100)
                : year_month_day{};
-    if (text.size() != 8 || !date.ok())
-        setRight(key, text, kLongAgo);
+    return text.size() == 8 && date.ok();
+}
+
+void repairDay(std::string_view key)
+{
+    constexpr std::string_view kLongAgo = "19700101";
+    if (!userDefaults().contains(key))
+        return;
+    if (const std::string text = userDefaults().getString(key); !isDay(text))
+        setRight(key, text, kLongAgo, isDay);
 }
 
 } // namespace
 
-void setRight(std::string_view key, std::string_view wrong, std::string_view right)
+void setRight(std::string_view key, std::string_view wrong, std::string_view right, const IsRight& isRight)
 {
     constexpr std::size_t kShownLength = 40;
-    log::error(R"(saved progress: "{}" cannot hold "{}"; it now holds "{}")", key, wrong.substr(0, kShownLength),
-               right);
-    userDefaults().setString(key, right);
+    // Only a value that the game can have saved, and that was saved under the key, is taken from the spare copy.
+    const std::optional<std::string> spare = isRight ? userDefaults().spareValue(key) : std::nullopt;
+    const std::string taken = spare && *spare != wrong && isRight(*spare) ? *spare : std::string(right);
+    log::error(R"(saved progress: "{}" cannot hold "{}"; it now holds "{}"{})", key, wrong.substr(0, kShownLength),
+               taken.substr(0, kShownLength), taken == right ? "" : ", from the spare copy");
+    userDefaults().keepAside();
+    userDefaults().setString(key, taken);
 }
 
 int added(int count, int more)

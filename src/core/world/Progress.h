@@ -3,6 +3,9 @@
 #include "core/content/EntityTemplate.h"
 #include "services/CommaLists.h"
 
+#include <functional>
+#include <string_view>
+
 /// The keys of the saved progress that more than one screen uses, and the rules of what they may hold.
 namespace progress {
 
@@ -10,7 +13,8 @@ namespace progress {
 constexpr int kMostMedalsAGame = 3;
 
 constexpr std::string_view kMedalCount = "medalCount";
-/// The medals and the page of the game finished last. They are never cleared.
+/// The medals and the page of the game finished last. They are never cleared, so the hub counts them only when it
+/// awards that game's medals.
 constexpr std::string_view kLastGameMedals = "m_nGameGetMedal";
 constexpr std::string_view kLastGamePage = "m_nGamePage";
 /// Pieces of clothing put on so far.
@@ -35,8 +39,12 @@ constexpr utils::CommaList kAchievementsEarned{"achievementComplete", 12};
 constexpr std::string_view kDaysCount = "daysCount";
 constexpr std::string_view kLastDay = "lastDay";
 
-/// Logs that the key held what the game cannot have saved, and puts `right` in its place.
-void setRight(std::string_view key, std::string_view wrong, std::string_view right);
+/// Whether the game can have saved a value.
+using IsRight = std::function<bool(std::string_view)>;
+
+/// Logs that the key held what the game cannot have saved, and puts in its place what the spare copy holds for it
+/// when `isRight` accepts that, or else `right`. The file is kept aside first, as it was.
+void setRight(std::string_view key, std::string_view wrong, std::string_view right, const IsRight& isRight = {});
 
 /// `count` and `more` together, kept between 0 and the largest number that the progress holds.
 int added(int count, int more);

@@ -131,7 +131,12 @@ void Input::handle(const Event& event)
         endTouch(finger, &TouchDelegate::onTouchCancelled);
         break;
     case EventKind::BackKey:
-        tellKeyDelegates(&KeyDelegate::keyBackClicked);
+        if (KeyDelegate* first = backKeyTaker()) {
+            const auto alive = keepAlive(first);
+            first->keyBackClicked();
+        } else {
+            tellKeyDelegates(&KeyDelegate::keyBackClicked);
+        }
         break;
     case EventKind::MenuKey:
         tellKeyDelegates(&KeyDelegate::keyMenuClicked);
@@ -182,6 +187,13 @@ void Input::tellClaimants(Touch touch, TouchHandler handler)
         const auto alive = keepAlive(registration->delegate);
         (registration->delegate->*handler)(touch);
     }
+}
+
+KeyDelegate* Input::backKeyTaker() const
+{
+    const auto taker = std::ranges::find_if(m_keyDelegates.rbegin(), m_keyDelegates.rend(),
+                                            [](const KeyDelegate* delegate) { return delegate->takesBackKeyFirst(); });
+    return taker == m_keyDelegates.rend() ? nullptr : *taker;
 }
 
 void Input::tellKeyDelegates(void (KeyDelegate::*handler)())

@@ -67,6 +67,7 @@ private:
     void endTouch(FingerId finger, TouchHandler handler);
     void tellClaimants(Touch touch, TouchHandler handler);
     void tellKeyDelegates(void (KeyDelegate::*handler)());
+    KeyDelegate* backKeyTaker() const;
     int lowestFreeTouchId() const;
     Touch* touchOf(FingerId finger);
     std::shared_ptr<Registration> find(const TouchDelegate& delegate) const;

@@ -47,6 +47,9 @@ public:
 
     virtual void keyBackClicked() {}
     virtual void keyMenuClicked() {}
+    /// True while the back key is this delegate's alone, as an open dialog's is: of all such delegates, the one
+    /// registered last takes it, and no other delegate hears of it.
+    virtual bool takesBackKeyFirst() const { return false; }
 };
 
 } // namespace engine

@@ -49,6 +49,8 @@ public:
     /// The scene leaves, at once or, when called from within a step, at its end. The host quits when `hasEnded`.
     void end();
     bool hasEnded() const { return m_ended; }
+    /// A new game begins: an end asked for before it, such as an exit granted before any game ran, no longer holds.
+    void begin() { m_ended = false; }
 
 private:
     int takeDueSteps();

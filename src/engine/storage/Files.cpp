@@ -15,6 +15,7 @@ namespace {
 struct Folders {
     std::vector<fs::path> assets; ///< In the order in which they are searched.
     std::string writable;
+    std::function<void(std::string_view)> watcher;
 };
 
 fs::path absolute(std::string_view path)
@@ -23,14 +24,17 @@ fs::path absolute(std::string_view path)
     return fs::absolute(path, ignored);
 }
 
-/// The places on disk that a path may stand for, best first.
+/// The places on disk that a path may stand for, best first. An asset's path stays inside its folder.
 std::vector<fs::path> candidates(std::string_view path)
 {
     if (path.starts_with('/'))
         return {path};
     std::vector<fs::path> places;
-    for (const fs::path& folder : shared<Folders>().assets)
-        places.push_back(folder / path);
+    for (const fs::path& folder : shared<Folders>().assets) {
+        const fs::path place = (folder / path).lexically_normal();
+        if (const fs::path inside = place.lexically_relative(folder); !inside.empty() && *inside.begin() != "..")
+            places.push_back(place);
+    }
     return places;
 }
 
@@ -67,8 +71,19 @@ bool exists(std::string_view path)
     return !fullPath(path).empty();
 }
 
+namespace {
+
+void tellWatcher(std::string_view path)
+{
+    if (const auto& watcher = shared<Folders>().watcher)
+        watcher(path);
+}
+
+} // namespace
+
 std::optional<std::string> read(std::string_view path)
 {
+    tellWatcher(path);
     const std::string place = fullPath(path);
     if (place.empty()) {
         log::error("{}: no such file", path);
@@ -82,8 +97,14 @@ std::optional<std::string> read(std::string_view path)
 
 std::optional<std::string> readQuietly(std::string_view path)
 {
+    tellWatcher(path);
     const std::string place = fullPath(path);
     return place.empty() ? std::nullopt : bytesAt(place);
+}
+
+void watchReads(std::function<void(std::string_view path)> watcher)
+{
+    shared<Folders>().watcher = std::move(watcher);
 }
 
 std::vector<std::string> list(std::string_view folder)

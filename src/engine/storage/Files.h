@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ bool exists(std::string_view path);
 std::optional<std::string> read(std::string_view path);
 /// As `read`, without a log line.
 std::optional<std::string> readQuietly(std::string_view path);
+
+/// From now on, tells `watcher` the path of each file that is read, as it was asked for, on the thread that reads it;
+/// an empty watcher stops that. For tools and tests that list what a screen reads.
+void watchReads(std::function<void(std::string_view path)> watcher);
 
 /// The sorted names of the files directly inside a folder; for an asset folder, from all the searched folders.
 std::vector<std::string> list(std::string_view folder);

@@ -12,6 +12,11 @@
 #include <sstream>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -19,11 +24,36 @@ namespace {
 
 constexpr auto kFileName = "progress.xml";
 constexpr auto kCopySuffix = ".copy";
+constexpr auto kLockName = "progress.lock";
 
 bool isPresent(const std::string& path)
 {
     std::error_code ignored;
-    return fs::exists(path, ignored);
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// The bytes of a regular file. A pipe, a device or a folder in its place is not opened for reading, and one that
+/// takes its place meanwhile gives nothing rather than a wait.
+std::optional<std::string> regularFileBytes(const std::string& path)
+{
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    std::optional<std::string> bytes;
+    if (struct stat status{}; ::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace();
+        char buffer[8192];
+        for (ssize_t count = 0; (count = ::read(file, buffer, sizeof buffer)) != 0;) {
+            if (count > 0) {
+                bytes->append(buffer, static_cast<std::size_t>(count));
+            } else if (errno != EINTR) {
+                bytes.reset();
+                break;
+            }
+        }
+    }
+    ::close(file);
+    return bytes;
 }
 
 std::string toXml(const UserDefaults::Values& values)
@@ -42,8 +72,9 @@ std::string toXml(const UserDefaults::Values& values)
 
 std::optional<UserDefaults::Values> readXml(const std::string& path)
 {
+    const std::optional<std::string> bytes = regularFileBytes(path);
     pugi::xml_document document;
-    if (!document.load_file(path.c_str()) || !document.child("progress"))
+    if (!bytes || !document.load_buffer(bytes->data(), bytes->size()) || !document.child("progress"))
         return std::nullopt;
     UserDefaults::Values values;
     for (const pugi::xml_node entry : document.child("progress")) {
@@ -54,47 +85,141 @@ std::optional<UserDefaults::Values> readXml(const std::string& path)
     return values;
 }
 
-/// Moves a damaged file to a name that is not taken yet.
-std::error_code setAside(const std::string& path)
+/// The first name for a damaged file that is not taken yet.
+std::string asideName(const std::string& path)
 {
     std::string aside;
     for (int number = 1; aside.empty() || isPresent(aside); ++number)
         aside = fmt::format("{}.damaged-{}", path, number);
+    return aside;
+}
+
+/// Moves a damaged file to a name that is not taken yet.
+std::error_code setAside(const std::string& path)
+{
     std::error_code error;
-    fs::rename(path, aside, error);
+    fs::rename(path, asideName(path), error);
     return error;
 }
 
 } // namespace
 
+/// The hold of one running game on a folder. The copies of the progress that one game makes one after another, as a
+/// restart does, share it.
+struct UserDefaults::FolderLock {
+    explicit FolderLock(int descriptor) : descriptor(descriptor) {}
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { ::close(descriptor); }
+
+    /// Null while another running game holds the folder.
+    static std::shared_ptr<FolderLock> take(const std::string& folder)
+    {
+        static std::map<std::string, std::weak_ptr<FolderLock>> held;
+        std::weak_ptr<FolderLock>& entry = held[folder];
+        // A process forked from a game is another game.
+        if (auto lock = entry.lock(); lock && lock->owner == ::getpid())
+            return lock;
+        const int descriptor = ::open((folder + kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // A folder that takes no files is reported by the first flush that fails.
+        if (descriptor < 0)
+            return std::make_shared<FolderLock>(-1);
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(descriptor);
+            return nullptr;
+        }
+        auto lock = std::make_shared<FolderLock>(descriptor);
+        entry = lock;
+        return lock;
+    }
+
+    int descriptor;
+    pid_t owner = ::getpid();
+};
+
 UserDefaults::UserDefaults()
 {
-    if (const std::string folder = files::writableFolder(); !folder.empty()) {
-        m_path = folder + kFileName;
-        load();
+    const std::string folder = files::writableFolder();
+    if (folder.empty())
+        return;
+    m_path = folder + kFileName;
+    m_lock = FolderLock::take(folder);
+    m_isFolderInUse = !m_lock;
+    if (m_isFolderInUse) {
+        log::error("{}: another copy of the game is running and saves here; this one will save nothing", folder);
+    } else {
+        // What a write cut short left behind.
+        for (const std::string& path : {m_path + ".tmp", m_path + kCopySuffix + ".tmp"}) {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+        }
     }
+    load();
 }
+
+UserDefaults::UserDefaults(UserDefaults&&) noexcept = default;
+UserDefaults& UserDefaults::operator=(UserDefaults&&) noexcept = default;
+UserDefaults::~UserDefaults() = default;
 
 void UserDefaults::load()
 {
-    for (const std::string& path : {m_path, m_path + kCopySuffix}) {
+    const std::string copy = m_path + kCopySuffix;
+    // Nothing but a file is read, or written over, in the places of the progress and of its copy.
+    for (const std::string& path : {m_path, copy}) {
+        std::error_code ignored;
+        if (!isPresent(path) || fs::is_regular_file(path, ignored) || m_isFolderInUse)
+            continue;
+        log::error("{}: the saved progress is not a file; setting it aside", path);
+        if (const std::error_code error = setAside(path))
+            m_obstacle = error;
+    }
+    if (isPresent(copy))
+        m_spare = readXml(copy);
+    for (const std::string& path : {m_path, copy}) {
         if (!isPresent(path))
             continue;
         if (const auto values = readXml(path)) {
             m_values = *values;
+            m_loadedFrom = path;
             // What was rescued from the copy counts as a change, so that the next flush restores the file.
             if (path == m_path)
                 m_saved = m_values;
             return;
         }
+        // Another running game's files are its own to mend.
+        if (m_isFolderInUse)
+            continue;
         log::error("{}: the saved progress is damaged; setting it aside", path);
         if (const std::error_code error = setAside(path))
             m_obstacle = error;
     }
 }
 
+std::optional<std::string> UserDefaults::spareValue(std::string_view key) const
+{
+    if (!m_spare)
+        return std::nullopt;
+    const auto entry = m_spare->find(key);
+    return entry == m_spare->end() ? std::nullopt : std::optional(entry->second);
+}
+
+void UserDefaults::keepAside()
+{
+    if (m_loadedFrom.empty() || m_isFolderInUse || std::exchange(m_hasKeptAside, true))
+        return;
+    std::error_code error;
+    fs::copy_file(m_loadedFrom, asideName(m_loadedFrom), error);
+    if (error) {
+        log::error("{}: cannot keep the damaged progress aside: {}", m_loadedFrom, error.message());
+        // Rather than write over the only record of it.
+        m_obstacle = error;
+    }
+}
+
 bool UserDefaults::flush()
 {
+    if (m_isFolderInUse)
+        return false;
     if (m_path.empty() || m_values == m_saved)
         return true;
     const std::string xml = toXml(m_values);

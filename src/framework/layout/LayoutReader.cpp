@@ -61,12 +61,13 @@ void readFlips(Json options, auto& node)
     node.setFlipY(options["flipY"].boolean());
 }
 
-void readSpriteLook(Json options, ZQSprite& sprite)
+/// One whose picture could not be loaded still answers touches where it stands, at the size the layout gives it.
+void readSpriteLook(Json options, ZQSprite& sprite, bool hasLostItsPicture)
 {
     readTint(options, sprite);
     readFlips(options, sprite);
     sprite.swallowTouches = true;
-    if (usesItsSize(options))
+    if (usesItsSize(options) || hasLostItsPicture)
         sprite.setContentSize(readSize(options));
 }
 
@@ -243,17 +244,19 @@ void LayoutReader::readJsonNodeOptions(JsonNodeType type, Json options, Node& no
 
 void LayoutReader::readImage(Json options, ZQSprite& sprite)
 {
+    bool hasLostItsPicture = false;
     if (const auto picture = getJsonOptionsPath(options, "fileNameData"))
-        loadPicture(*picture, sprite);
+        hasLostItsPicture = !loadPicture(*picture, sprite);
     sprite.noClickMoveEffect();
-    readSpriteLook(options, sprite);
+    readSpriteLook(options, sprite, hasLostItsPicture);
 }
 
 void LayoutReader::readButton(Json options, ZQButton& button)
 {
+    bool hasLostItsPicture = false;
     if (const auto normal = getJsonOptionsPath(options, "normalData")) {
         button.setNormalFileName(*normal);
-        loadPicture(*normal, button);
+        hasLostItsPicture = !loadPicture(*normal, button);
     }
     if (const auto pressed = getJsonOptionsPath(options, "pressedData")) {
         button.setSelectedFileName(*pressed);
@@ -271,15 +274,17 @@ void LayoutReader::readButton(Json options, ZQButton& button)
         button.setTitleFont(*font);
 
     button.clickAble = true;
-    readSpriteLook(options, button);
+    readSpriteLook(options, button, hasLostItsPicture);
 }
 
-void LayoutReader::loadPicture(const std::string& path, ZQSprite& sprite)
+bool LayoutReader::loadPicture(const std::string& path, ZQSprite& sprite)
 {
     if (m_usesSheets)
         sprite.initWithSpriteFrameName(path);
     else
         sprite.initWithFile(path);
+    const Size drawn = sprite.getContentSize();
+    return drawn.width > 0 && drawn.height > 0;
 }
 
 void LayoutReader::reportMalformed(Json options, std::string_view reason)

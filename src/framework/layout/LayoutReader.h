@@ -30,7 +30,8 @@ private:
     void readChildren(engine::Json json, engine::Node& parent);
     void readImage(engine::Json options, ZQSprite& sprite);
     void readButton(engine::Json options, ZQButton& button);
-    void loadPicture(const std::string& path, ZQSprite& sprite);
+    /// False when the picture cannot be drawn.
+    bool loadPicture(const std::string& path, ZQSprite& sprite);
     void reportMalformed(engine::Json options, std::string_view reason);
 
     ZQLayerJson& m_layout;

@@ -1,9 +1,9 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 #include <algorithm>
@@ -18,21 +18,20 @@ constexpr float kSecondsBetweenChecks = 0.1f;
 // A piece of tartar keeps its strength in its user data, and shows it as its opacity.
 constexpr int kFullStrength = 255;
 constexpr int kWearPerCheck = 8;
-constexpr int kCrumblesAt = 20;
 
 } // namespace
 
 void P001_Heal::initElectricBrush(LayoutParts& parts)
 {
-    m_brushHead = parts.child(m_electricBrush, kBrushHeadTag);
+    m_brushHead = parts.child(&m_electricBrush->sprite(), kBrushHeadTag);
     inittoothtartar(parts);
     m_brushSkeleton = parts.made(ZQSkeletonAnimation::createWithFile("game/skeleton/toothbrushb/toothbrushb.json",
                                                                      "game/skeleton/toothbrushb/toothbrushb.atlas"));
     if (!m_brushSkeleton)
         return;
-    m_brushSkeleton->setPosition({m_electricBrush->getContentSize().width / 2 + 30, 0});
-    m_electricBrush->addChild(m_brushSkeleton);
-    m_electricBrush->setOpacity(1);
+    m_brushSkeleton->setPosition({m_electricBrush->sprite().getContentSize().width / 2 + 30, 0});
+    m_electricBrush->sprite().addChild(m_brushSkeleton);
+    m_electricBrush->sprite().setOpacity(1);
 }
 
 void P001_Heal::inittoothtartar(LayoutParts& parts)
@@ -45,18 +44,18 @@ void P001_Heal::inittoothtartar(LayoutParts& parts)
     if (!m_toothParticles)
         return;
     m_toothParticles->setSpace(ParticleSystem::Space::Emitter);
-    m_toothParticles->setPosition({0, m_electricBrush->getContentSize().height - 5});
+    m_toothParticles->setPosition({0, m_electricBrush->sprite().getContentSize().height - 5});
     m_toothParticles->setVisible(false);
-    m_electricBrush->addChild(m_toothParticles, 1000);
+    m_electricBrush->sprite().addChild(m_toothParticles, 1000);
 }
 
 void P001_Heal::startElectricBrush()
 {
     m_brushSkeleton->setVisible(true);
     m_brushSkeleton->playAnimation("aniIdle01", true);
-    m_electricBrush->runAction(forever(after(kSecondsBetweenChecks, [this] { toothTimeCheck(); })));
+    m_electricBrush->sprite().runAction(forever(after(kSecondsBetweenChecks, [this] { toothTimeCheck(); })));
     Common::sound.play("P001:toothbrush_1_1");
-    pointAt(m_tartar.lastVisible());
+    pointAtMiddleOf(m_tartar.lastVisible());
 }
 
 void P001_Heal::toothTimeCheck()
@@ -65,7 +64,7 @@ void P001_Heal::toothTimeCheck()
     for (ZQSprite* tartar : m_tartar.all()) {
         if (!isOneCollideWithOne(m_brushHead, tartar))
             continue;
-        TTip::sharedTip()->stop();
+        stopPointing();
         m_toothParticles->setVisible(true);
         if (scrub(*tartar))
             m_tartar.remove(tartar);
@@ -74,9 +73,9 @@ void P001_Heal::toothTimeCheck()
         return;
 
     switchElectricBrushOff();
-    m_electricBrush->loadSpriteTextureRemoveSuffix("_");
-    sendHome(m_electricBrush, 0.2f);
-    finishTool(m_electricBrush, 0.2f);
+    m_electricBrush->sprite().loadSpriteTextureRemoveSuffix("_");
+    m_tools.sendHome(*m_electricBrush, 0.2f);
+    finishTool(*m_electricBrush, 0.2f);
 }
 
 // True when the piece is gone.
@@ -85,7 +84,7 @@ bool P001_Heal::scrub(ZQSprite& tartar)
     const int strength = std::max(Common::getUserDataAsInt(&tartar) - kWearPerCheck, 0);
     Common::setUserDataAsInt(&tartar, strength);
     tartar.setOpacity(static_cast<std::uint8_t>(strength));
-    if (strength > kCrumblesAt)
+    if (strength > kTartarGoneOpacity)
         return false;
     tartar.runAction(fadeTo(0.5f, 0));
     showFinishParticleEffect(tartar.getPosition());
@@ -97,14 +96,14 @@ void P001_Heal::switchElectricBrushOff()
 {
     m_brushSkeleton->setVisible(false);
     m_toothParticles->setVisible(false);
-    m_electricBrush->setOpacity(255);
+    m_electricBrush->sprite().setOpacity(255);
     Common::sound.stop("P001:toothbrush_1_1");
 }
 
 void P001_Heal::releaseElectricBrush()
 {
     switchElectricBrushOff();
-    if (!recordOf(m_electricBrush).finished)
-        sendHome(m_electricBrush);
+    if (!m_electricBrush->record().finished)
+        m_tools.sendHome(*m_electricBrush);
     resetToolSpriteGuide();
 }

@@ -1,9 +1,10 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "games/P001_Heal/P001_Heal.h"
+#include "games/common/Drawing.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 #include <algorithm>
@@ -35,25 +36,25 @@ void P001_Heal::pointAtCavity() const
 {
     for (const Cavity& cavity : m_cavities) {
         if (cavity.marker->isVisible())
-            return pointAt(cavity.marker);
+            return pointAtMiddleOf(cavity.marker);
     }
 }
 
 bool P001_Heal::moveFillingTool()
 {
-    if (isUnderWay(m_fillingTool))
+    if (m_fillingTool->isUnderWay())
         return false;
     const auto reached = std::ranges::find_if(m_cavities, [this](const Cavity& cavity) {
         const Vec2 point = cavity.tooth->getContentRectInWorld().center() + cavity.offset;
         return cavity.marker->isVisible() && m_fillingTip->getContentRectInWorld().contains(point);
     });
-    if (reached == m_cavities.end() || !m_fillingTool->isEnabled())
+    if (reached == m_cavities.end() || !m_fillingTool->sprite().isEnabled())
         return true;
 
     m_chosenCavity = &*reached;
-    recordOf(m_fillingTool).state = heal_state::UnderWay;
-    m_fillingTool->setEnabled(false, true);
-    TTip::sharedTip()->stop();
+    m_fillingTool->record().state = heal_state::UnderWay;
+    m_fillingTool->sprite().setEnabled(false, true);
+    stopPointing();
     runAction(after(reached->closeUpDelay, [this] { showFillingDialog(); }));
     return false;
 }
@@ -107,23 +108,13 @@ bool P001_Heal::initRender(ZQSprite& decay)
     m_closeUp.layout()->addChild(m_decay, decay.getZOrder());
 
     decay.setPosition(size.center());
-    m_decay->beginWithClear({0, 0, 0, 0});
-    visitNode(decay);
-    m_decay->end();
+    redraw(*m_decay, {&decay});
     decay.removeFromParent();
 
     m_eraser->setBlendFunc(kBlendErase);
     m_eraser->setVisible(false);
     m_decay->addChild(m_eraser);
     return true;
-}
-
-void P001_Heal::visitNode(Node& node)
-{
-    const bool wasVisible = node.isVisible();
-    node.setVisible(true);
-    RenderTexture::drawNode(node);
-    node.setVisible(wasVisible);
 }
 
 void P001_Heal::aaTouchAble(const Touch& touch)
@@ -149,9 +140,7 @@ void P001_Heal::placeEraser(Vec2 finger)
 
 void P001_Heal::visitEraser()
 {
-    m_decay->begin();
-    visitNode(*m_eraser);
-    m_decay->end();
+    drawInto(*m_decay, *m_eraser);
 }
 
 void P001_Heal::aaTouchEnded()
@@ -187,9 +176,9 @@ void P001_Heal::jianceUpdate()
 void P001_Heal::endFilling()
 {
     unschedule(&P001_Heal::jianceUpdate);
-    sendHome(m_fillingTool);
+    m_tools.sendHome(*m_fillingTool);
     if (std::ranges::none_of(m_cavities, [](const Cavity& cavity) { return cavity.marker->isVisible(); }))
-        finishTool(m_fillingTool, 0.5f);
+        finishTool(*m_fillingTool, 0.5f);
     else
-        recordOf(m_fillingTool).state = heal_state::NotBegun;
+        m_fillingTool->record().state = heal_state::NotBegun;
 }

@@ -1,7 +1,7 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 #include <cmath>
@@ -30,9 +30,9 @@ void P001_Heal::initForceps(LayoutParts& parts)
 {
     m_forcepsTip = parts.sprite("forcepsRect");
     m_toothDropArea = parts.sprite("dish02Rect");
-    m_heldToothPicture = parts.child(m_closedForceps, kHeldToothTag);
-    m_closedForceps->setVisible(false);
-    m_closedForceps->setCustomizeMoveAbleRect(kCarryingArea);
+    m_heldToothPicture = parts.child(&m_closedForceps->sprite(), kHeldToothTag);
+    m_closedForceps->sprite().setVisible(false);
+    m_closedForceps->sprite().setCustomizeMoveAbleRect(kCarryingArea);
 
     m_upperTooth = {parts.sprite("tooth02bad"), parts.child(m_jsonLayer, kUpperSpareTag)};
     m_lowerTooth = {parts.sprite("tooth07bad"), parts.child(m_jsonLayer, kLowerSpareTag)};
@@ -43,7 +43,7 @@ void P001_Heal::initForceps(LayoutParts& parts)
 bool P001_Heal::moveForceps()
 {
     // One tooth at a time: the forceps is back in the child's reach before the picker opens.
-    if (isUnderWay(m_forceps) || !m_forceps->isEnabled())
+    if (m_forceps->isUnderWay() || !m_forceps->sprite().isEnabled())
         return true;
     for (BadTooth* tooth : {&m_upperTooth, &m_lowerTooth}) {
         if (!tooth->isInDish && isOneCollideWithOne(m_forcepsTip, tooth->sprite)) {
@@ -57,46 +57,46 @@ bool P001_Heal::moveForceps()
 // The closed forceps takes the open one's place.
 void P001_Heal::grip(BadTooth& tooth)
 {
-    recordOf(m_forceps).state = heal_state::UnderWay;
-    TTip::sharedTip()->stop();
+    m_forceps->record().state = heal_state::UnderWay;
+    stopPointing();
     m_grippedTooth = &tooth;
     tooth.sprite->setVisible(false);
-    m_forceps->setEnabled(false, true);
-    m_forceps->setVisible(false);
-    m_closedForceps->setVisible(true);
-    m_closedForceps->setEnabled(true, true);
+    m_forceps->sprite().setEnabled(false, true);
+    m_forceps->sprite().setVisible(false);
+    m_closedForceps->sprite().setVisible(true);
+    m_closedForceps->sprite().setEnabled(true, true);
     &tooth == &m_upperTooth ? holdUpperTooth() : holdLowerTooth();
     Common::sound.play("P001:tweezers_1");
 }
 
 void P001_Heal::holdUpperTooth()
 {
-    m_closedForceps->restoreSavedPosition();
-    m_closedForceps->restoreSavedRotate();
+    m_closedForceps->sprite().restoreSavedPosition();
+    m_closedForceps->sprite().restoreSavedRotate();
     m_heldToothPicture->loadSpriteTexture("game/P001/up/tooth02bad.png");
     m_heldToothPicture->setRotation(0);
 }
 
 void P001_Heal::holdLowerTooth()
 {
-    m_closedForceps->setPosition(m_lowerTooth.sprite->getSavedPosition() + kGripOnLowerTooth);
-    m_closedForceps->setRotation(kUpsideDown);
+    m_closedForceps->sprite().setPosition(m_lowerTooth.sprite->getSavedPosition() + kGripOnLowerTooth);
+    m_closedForceps->sprite().setRotation(kUpsideDown);
     m_heldToothPicture->loadSpriteTexture("game/P001/down/tooth07bad.png");
     m_heldToothPicture->setRotation(kUpsideDown);
 }
 
 bool P001_Heal::moveClosedForceps(Vec2 finger)
 {
-    if (!m_closedForceps->isVisible())
+    if (!m_closedForceps->sprite().isVisible())
         return false;
     if (!m_isToothOut) {
-        if (m_closedForceps->getContentRectInWorld().contains(finger))
+        if (m_closedForceps->sprite().getContentRectInWorld().contains(finger))
             twist(finger);
         return false;
     }
 
     wiggleDishNowAndThen();
-    if (!m_toothDropArea->getContentRectInWorld().contains(m_closedForceps->getPosition()))
+    if (!m_toothDropArea->getContentRectInWorld().contains(m_closedForceps->sprite().getPosition()))
         return true;
     dropTooth();
     return false;
@@ -108,19 +108,20 @@ void P001_Heal::twist(Vec2 finger)
         Common::sound.play("P001:extraction");
     const bool isLower = m_grippedTooth == &m_lowerTooth;
     const float jerk = finger.y - std::exchange(m_twistReference, finger).y;
-    m_closedForceps->setRotation(m_closedForceps->getSavedRotate() + jerk + (isLower ? kUpsideDown : 0));
+    m_closedForceps->sprite().setRotation(m_closedForceps->sprite().getSavedRotate() + jerk +
+                                          (isLower ? kUpsideDown : 0));
     if (std::abs(jerk) <= kJerkToPull)
         return;
 
     m_isToothOut = true;
     m_dish.slideIn(0.2f);
     if (isLower)
-        m_closedForceps->runAction(sequence(delay(0.2f), spawn(rotateTo(0.2f, 0), moveTo(0.2f, finger))));
+        m_closedForceps->sprite().runAction(sequence(delay(0.2f), spawn(rotateTo(0.2f, 0), moveTo(0.2f, finger))));
 }
 
 void P001_Heal::dropTooth()
 {
-    const Vec2 here = m_closedForceps->getPosition();
+    const Vec2 here = m_closedForceps->sprite().getPosition();
     const Vec2 dish = m_dish.sprite()->getPosition();
     m_isToothOut = false;
     m_grippedTooth->isInDish = true;
@@ -135,13 +136,13 @@ void P001_Heal::dropTooth()
     Common::sound.play("general:tray");
     Common::sound.play("general:sfx_01_2");
 
-    m_closedForceps->stopAllActions();
-    m_closedForceps->setEnabled(false, true);
-    m_closedForceps->setVisible(false);
-    m_forceps->stopAllActions();
-    m_forceps->setPosition(here + kClosedToOpen);
-    m_forceps->setVisible(true);
-    m_forceps->setEnabled(true, true);
+    m_closedForceps->sprite().stopAllActions();
+    m_closedForceps->sprite().setEnabled(false, true);
+    m_closedForceps->sprite().setVisible(false);
+    m_forceps->sprite().stopAllActions();
+    m_forceps->sprite().setPosition(here + kClosedToOpen);
+    m_forceps->sprite().setVisible(true);
+    m_forceps->sprite().setEnabled(true, true);
 
     m_dish.slideOut(0.3f, 0.6f);
     runAction(after(0.9f, [this] { showDialog(); }));
@@ -170,15 +171,17 @@ void P001_Heal::onToothChoose(ZQSprite* picked)
     tooth->setRotation(m_grippedTooth == &m_upperTooth ? kUpsideDown : 0);
     m_jsonLayer->addChild(tooth, gap->getSavedZOrder());
 
-    letGo(picked);
+    flyToolHome(
+        picked, Toolbox::kFlightSeconds, true, [] { Common::sound.play("general:sfx_04"); }, true);
+    resetToolSpriteGuide();
     endExtraction();
 }
 
 void P001_Heal::endExtraction()
 {
-    sendHome(m_forceps);
+    m_tools.sendHome(*m_forceps);
     if (m_upperTooth.isInDish && m_lowerTooth.isInDish)
-        finishTool(m_forceps, 0.5f);
+        finishTool(*m_forceps, 0.5f);
     else
-        recordOf(m_forceps).state = heal_state::NotBegun;
+        m_forceps->record().state = heal_state::NotBegun;
 }

@@ -45,11 +45,11 @@ bool P001_Heal::init()
 
 void P001_Heal::initRecords()
 {
-    saveMedicalRecord(steps::kToothForceps, 2, heal_state::NotBegun);
-    saveMedicalRecord(steps::kFillingTool, 2, heal_state::NotBegun);
-    saveMedicalRecord(steps::kToothbrushB, 5, heal_state::NotBegun);
-    saveMedicalRecord(steps::kToothbrush, 8, heal_state::NotBegun);
-    saveMedicalRecord(steps::kTweezers, 3, heal_state::NotBegun);
+    m_steps.add(steps::kToothForceps, 2);
+    m_steps.add(steps::kFillingTool, 2);
+    m_steps.add(steps::kToothbrushB, 5);
+    m_steps.add(steps::kToothbrush, 8);
+    m_steps.add(steps::kTweezers, 3);
 }
 
 bool P001_Heal::initAniAndLion()

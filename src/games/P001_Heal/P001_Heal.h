@@ -3,8 +3,10 @@
 #include "core/page/PBase.h"
 #include "games/common/CloseUp.h"
 #include "games/common/SlidingDish.h"
+#include "games/common/StepBook.h"
 #include "games/common/Targets.h"
 #include "games/common/Throttle.h"
+#include "games/common/Tools.h"
 
 namespace engine {
 class ParticleSystem;
@@ -21,6 +23,8 @@ class P001_Heal : public PBase {
 public:
     static constexpr int kPage = 1001;
     static constexpr const char* kLayout = "game/json/P001_HealLion.json";
+    /// A piece of tartar this faint crumbles away.
+    static constexpr int kTartarGoneOpacity = 20;
 
     bool init() override;
 
@@ -33,8 +37,7 @@ protected:
     void allCureIsOK() override;
 
 private:
-    /// A tool's user tag.
-    enum class Tool { Forceps, ClosedForceps, Filling, ElectricBrush, Toothbrush, Tweezers };
+    enum class Kind { Forceps, ClosedForceps, Filling, ElectricBrush, Toothbrush, Tweezers };
 
     struct BadTooth {
         ZQSprite* sprite = nullptr;
@@ -66,25 +69,18 @@ private:
     // What all tools share (Tools.cpp).
 
     bool initTools();
-    ZQSprite* initTool(LayoutParts& parts, std::string_view name, Tool kind);
-    void addListenerTo(ZQSprite* tool);
-    static Tool kindOf(const ZQSprite* tool) { return static_cast<Tool>(tool->getUserTag()); }
-    static MedicalRecord& recordOf(ZQSprite* tool) { return **tool->getUserData<MedicalRecord*>(); }
-    static bool isUnderWay(ZQSprite* tool) { return recordOf(tool).state == heal_state::UnderWay; }
-    bool mustWait(Tool tool) const;
-    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch);
-    void startTool(Tool tool, engine::Vec2 finger);
-    bool tool_OnMoving(ZQSprite* tool, ZQTouchEvent& event);
-    void toolMoving() {}
-    void toolOnMoveEnded(ZQSprite* tool);
-    void sendHome(ZQSprite* tool, float seconds = 0.3f) { restoreToolStatus(tool, seconds, true); }
-    void letGo(ZQSprite* tool);
-    void finishTool(ZQSprite* tool, float wait);
-    void seeRightMark(engine::Node* tool);
-    void seeRightMark2(engine::Node* tick);
+    Tool* initTool(LayoutParts& parts, std::string_view name, Kind kind, ToolHandlers handlers);
+    bool mustWait(Kind kind) const;
+    bool mayWork(const Tool& tool) const;
+    /// What every tool does first.
+    bool pickUp(Tool& tool, const engine::Touch& touch);
+    bool release(Tool& tool);
+    /// Unless another tool's work or its own is under way.
+    void sendHomeUnlessAtWork(Tool& tool);
+    /// Counts the tool's step once, after `wait`, and shows its tick.
+    void finishTool(Tool& tool, float wait);
     void showFinishParticleEffect(engine::Vec2 point) { addParticleEffect("particles/magic6.plist", point); }
     static void layerChange(engine::Node* node, engine::Node* parent);
-    static void pointAt(ZQSprite* target);
     void wiggleDishNowAndThen();
     void onCloseButtonClick();
 
@@ -110,7 +106,6 @@ private:
     void showFillingDialog();
     bool initCavityCloseUp();
     bool initRender(ZQSprite& decay);
-    static void visitNode(engine::Node& node);
     bool isInFillingLayer(engine::Vec2 point) const { return m_cavityRect.contains(point); }
     void aaTouchAble(const engine::Touch& touch);
     void aaWillMoveTo(ZQTouchEvent& event);
@@ -159,15 +154,17 @@ private:
     ZQSprite* m_swipeGlove = nullptr;
     engine::Vec2 m_touchStart;
 
+    StepBook m_steps{*this};
+    Toolbox m_tools{*this, m_steps};
     ZQLayer* m_toolLayer = nullptr;
-    ZQSprite* m_toolPickedUp = nullptr;
+    Tool* m_toolPickedUp = nullptr;
     SlidingDish m_dish;
     Throttle m_effects; ///< One for all the repeating sounds, the bubbles and the dish's wiggle.
     CloseUp m_closeUp;
 
-    ZQSprite* m_forceps = nullptr;
+    Tool* m_forceps = nullptr;
     ZQSprite* m_forcepsTip = nullptr;
-    ZQSprite* m_closedForceps = nullptr;
+    Tool* m_closedForceps = nullptr;
     ZQSprite* m_heldToothPicture = nullptr;
     ZQSprite* m_toothDropArea = nullptr;
     BadTooth m_upperTooth;
@@ -176,7 +173,7 @@ private:
     bool m_isToothOut = false;
     engine::Vec2 m_twistReference;
 
-    ZQSprite* m_fillingTool = nullptr;
+    Tool* m_fillingTool = nullptr;
     ZQSprite* m_fillingTip = nullptr;
     std::array<Cavity, 2> m_cavities;
     const Cavity* m_chosenCavity = nullptr;
@@ -186,20 +183,20 @@ private:
     ZQSprite* m_filledTooth = nullptr;
     engine::ParticleSystem* m_fillingParticles = nullptr;
 
-    ZQSprite* m_electricBrush = nullptr;
+    Tool* m_electricBrush = nullptr;
     ZQSprite* m_brushHead = nullptr;
     ZQSkeletonAnimation* m_brushSkeleton = nullptr;
     engine::ParticleSystem* m_toothParticles = nullptr;
     Targets m_tartar;
 
-    ZQSprite* m_toothbrush = nullptr;
+    Tool* m_toothbrush = nullptr;
     ZQSprite* m_foam = nullptr;
     ZQSprite* m_water = nullptr;
     Targets m_stains; ///< All of them: a clean one is hidden.
     int m_stainsCleaned = 0;
     bool m_isBrushSoundPending = false;
 
-    ZQSprite* m_tweezers = nullptr;
+    Tool* m_tweezers = nullptr;
     ZQSprite* m_tweezersTip = nullptr;
     Targets m_food;
     ZQSprite* m_heldFood = nullptr;

@@ -1,7 +1,7 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "games/common/Steps.h"
 #include "services/Common.h"
 
@@ -18,13 +18,44 @@ constexpr int kMillisecondsBetweenWiggles = 4999;
 
 bool P001_Heal::initTools()
 {
+    m_tools.setTouching(
+        {.priority = std::nullopt, .swallows = std::nullopt, .isAnnounced = false, .releasesOnlyFromADrag = true});
+    m_tools.setRules(
+        {.pickUp = [this](Tool& tool, const Touch& touch) { return pickUp(tool, touch); },
+         .drag = [this](Tool& tool, ZQTouchEvent&) { return mayWork(tool) ? std::nullopt : std::optional(false); },
+         .release = [this](Tool& tool, ZQTouchEvent&) { return release(tool); }});
+    // A tool that was taken out of play for its work is back in it.
+    m_tools.setHandlers({.release = [this](Tool& tool, ZQTouchEvent&) { sendHomeUnlessAtWork(tool); },
+                         .landed =
+                             [](Tool& tool) {
+                                 Common::sound.play("general:sfx_04");
+                                 tool.sprite().setEnabled(true, true);
+                             }});
     LayoutParts parts(*m_jsonLayer);
-    m_forceps = initTool(parts, "forceps", Tool::Forceps);
-    m_closedForceps = initTool(parts, "forcepsclose", Tool::ClosedForceps);
-    m_fillingTool = initTool(parts, "fillingtool", Tool::Filling);
-    m_electricBrush = initTool(parts, "toothbrushb", Tool::ElectricBrush);
-    m_toothbrush = initTool(parts, "toothbrush", Tool::Toothbrush);
-    m_tweezers = initTool(parts, "tweezers", Tool::Tweezers);
+    m_forceps = initTool(parts, "forceps", Kind::Forceps,
+                         {.pickUp =
+                              [this](Tool&, const Touch&) {
+                                  pointAtMiddleOf(m_upperTooth.isInDish ? m_lowerTooth.sprite : m_upperTooth.sprite);
+                              },
+                          .drag = [this](Tool&, ZQTouchEvent&) { return moveForceps(); }});
+    m_closedForceps =
+        initTool(parts, "forcepsclose", Kind::ClosedForceps,
+                 {.pickUp = [this](Tool&, const Touch& touch) { m_twistReference = touch.location; },
+                  .drag = [this](Tool&, ZQTouchEvent& event) { return moveClosedForceps(event.touch.location); }});
+    m_fillingTool = initTool(parts, "fillingtool", Kind::Filling,
+                             {.pickUp = [this](Tool&, const Touch&) { pointAtCavity(); },
+                              .drag = [this](Tool&, ZQTouchEvent&) { return moveFillingTool(); }});
+    m_electricBrush = initTool(parts, "toothbrushb", Kind::ElectricBrush,
+                               {.pickUp = [this](Tool&, const Touch&) { startElectricBrush(); },
+                                .release = [this](Tool&, ZQTouchEvent&) { releaseElectricBrush(); }});
+    m_toothbrush = initTool(parts, "toothbrush", Kind::Toothbrush,
+                            {.pickUp = [this](Tool&, const Touch&) { startToothbrush(); },
+                             .drag = [this](Tool&, ZQTouchEvent&) { return moveToothbrush(); },
+                             .release = [this](Tool&, ZQTouchEvent&) { releaseToothbrush(); }});
+    m_tweezers = initTool(
+        parts, "tweezers", Kind::Tweezers,
+        {.pickUp = [this](Tool&, const Touch&) { pointAtMiddleOf(m_heldFood ? nullptr : m_food.lastVisible()); },
+         .drag = [this](Tool&, ZQTouchEvent&) { return moveTweezers(); }});
     ZQSprite* dish = parts.sprite("dish02");
     const Node* dishMarker = parts.node("dish");
     if (!parts.areAllThere())
@@ -40,147 +71,86 @@ bool P001_Heal::initTools()
 }
 
 // A tool has the name of its step.
-ZQSprite* P001_Heal::initTool(LayoutParts& parts, std::string_view name, Tool kind)
+Tool* P001_Heal::initTool(LayoutParts& parts, std::string_view name, Kind kind, ToolHandlers handlers)
 {
-    ZQSprite* tool = parts.sprite(name);
-    if (!tool)
+    ZQSprite* sprite = parts.sprite(name);
+    if (!sprite)
         return nullptr;
-    tool->setUserTag(static_cast<float>(kind));
-    addListenerTo(tool);
-    if (kind != Tool::ClosedForceps) {
-        parts.child(tool, kTickTag);
-        tool->setUserData(findMedicalRecord(name));
-        registGuideToolSprite(name, tool, true, kMiddleOfMouth);
-    }
-    return tool;
-}
-
-void P001_Heal::addListenerTo(ZQSprite* tool)
-{
-    tool->moveAble = true;
-    tool->noClickMoveEffect();
-    tool->setRelativeMove(true);
-    tool->setOnTouchAble(this, &P001_Heal::toolOnTouchAble);
-    tool->setOnWillMoveTo(this, &P001_Heal::tool_OnMoving);
-    tool->setOnMoving(this, &P001_Heal::toolMoving);
-    tool->setOnMoveEnded(this, &P001_Heal::toolOnMoveEnded);
-    saveToolStatus(tool);
+    if (kind == Kind::ClosedForceps)
+        return parts.made(m_tools.add(sprite, {.kind = static_cast<int>(kind)}, std::move(handlers)));
+    return parts.made(m_tools.add(sprite,
+                                  {.kind = static_cast<int>(kind),
+                                   .step = name,
+                                   .tick = parts.child(sprite, kTickTag),
+                                   .hintPoint = kMiddleOfMouth},
+                                  std::move(handlers)));
 }
 
 // Whether another tool is in the middle of its work.
-bool P001_Heal::mustWait(Tool tool) const
+bool P001_Heal::mustWait(Kind kind) const
 {
     if (m_heldFood)
-        return tool != Tool::Tweezers;
-    if (isUnderWay(m_forceps))
-        return tool != Tool::Forceps && tool != Tool::ClosedForceps;
-    return isUnderWay(m_fillingTool) && tool != Tool::Filling;
+        return kind != Kind::Tweezers;
+    if (m_forceps->isUnderWay())
+        return kind != Kind::Forceps && kind != Kind::ClosedForceps;
+    return m_fillingTool->isUnderWay() && kind != Kind::Filling;
 }
 
-void P001_Heal::toolOnTouchAble(ZQSprite* tool, const Touch& touch)
+bool P001_Heal::mayWork(const Tool& tool) const
+{
+    const Kind kind = tool.kind<Kind>();
+    return isMouthOpen() && !mustWait(kind) && (kind == Kind::ClosedForceps || !tool.isDone());
+}
+
+bool P001_Heal::pickUp(Tool& tool, const Touch& touch)
 {
     if (!isMouthOpen())
-        return;
-    tool->setZOrder(kHeldZOrder);
-    const Tool kind = kindOf(tool);
+        return false;
+    ZQSprite& sprite = tool.sprite();
+    sprite.setZOrder(kHeldZOrder);
+    const Kind kind = tool.kind<Kind>();
     if (mustWait(kind))
-        return;
+        return false;
 
-    if (kind != Tool::ClosedForceps) {
-        if (recordOf(tool).finished)
-            return;
-        tool->loadSpriteTextureAddSuffix("_", "1");
+    if (kind != Kind::ClosedForceps) {
+        if (tool.isDone())
+            return false;
+        sprite.loadSpriteTextureAddSuffix("_", "1");
         // First, because it stops the actions of the tool that it was pointing out.
         stopToolSpriteGuide();
         if (!m_heldFood)
-            tool->runAction(moveTo(0.1f, touch.location));
+            sprite.runAction(moveTo(0.1f, touch.location));
     }
-    m_toolPickedUp = tool;
-    startTool(kind, touch.location);
+    m_toolPickedUp = &tool;
     Common::sound.play("general:sfx_03");
+    return true;
 }
 
-void P001_Heal::startTool(Tool tool, Vec2 finger)
-{
-    switch (tool) {
-    case Tool::Forceps:
-        return pointAt(m_upperTooth.isInDish ? m_lowerTooth.sprite : m_upperTooth.sprite);
-    case Tool::ClosedForceps:
-        m_twistReference = finger;
-        return;
-    case Tool::Filling:
-        return pointAtCavity();
-    case Tool::ElectricBrush:
-        return startElectricBrush();
-    case Tool::Toothbrush:
-        return startToothbrush();
-    case Tool::Tweezers:
-        return pointAt(m_heldFood ? nullptr : m_food.lastVisible());
-    }
-}
-
-bool P001_Heal::tool_OnMoving(ZQSprite* tool, ZQTouchEvent& event)
-{
-    const Tool kind = kindOf(tool);
-    if (!isMouthOpen() || mustWait(kind) || (kind != Tool::ClosedForceps && recordOf(tool).finished))
-        return false;
-
-    switch (kind) {
-    case Tool::Forceps:
-        return moveForceps();
-    case Tool::ClosedForceps:
-        return moveClosedForceps(event.touch.location);
-    case Tool::Filling:
-        return moveFillingTool();
-    case Tool::Toothbrush:
-        return moveToothbrush();
-    case Tool::Tweezers:
-        return moveTweezers();
-    default:
-        return true;
-    }
-}
-
-void P001_Heal::toolOnMoveEnded(ZQSprite* tool)
+bool P001_Heal::release(Tool& tool)
 {
     // A tool that was in the hand when the rinse began must still find its way home.
-    const bool wasPickedUp = std::exchange(m_toolPickedUp, nullptr) == tool;
+    const bool wasPickedUp = std::exchange(m_toolPickedUp, nullptr) == &tool;
     if (!isMouthOpen() && !wasPickedUp)
-        return;
-    TTip::sharedTip()->stop();
-    const Tool kind = kindOf(tool);
-    if (kind == Tool::ClosedForceps || mustWait(kind) || (kind == Tool::Tweezers && recordOf(tool).finished))
-        return;
-
-    tool->loadSpriteTextureRemoveSuffix("_");
-    if (kind == Tool::ElectricBrush)
-        releaseElectricBrush();
-    else if (kind == Tool::Toothbrush)
-        releaseToothbrush();
-    else if (kind == Tool::Tweezers ? !m_heldFood : !isUnderWay(tool))
-        letGo(tool);
+        return false;
+    stopPointing();
+    const Kind kind = tool.kind<Kind>();
+    if (kind == Kind::ClosedForceps || mustWait(kind) || (kind == Kind::Tweezers && tool.isDone()))
+        return false;
+    tool.sprite().loadSpriteTextureRemoveSuffix("_");
+    return true;
 }
 
-void P001_Heal::letGo(ZQSprite* tool)
+void P001_Heal::sendHomeUnlessAtWork(Tool& tool)
 {
-    sendHome(tool);
+    if (&tool == m_tweezers ? m_heldFood != nullptr : tool.isUnderWay())
+        return;
+    m_tools.sendHome(tool);
     resetToolSpriteGuide();
 }
 
-void P001_Heal::finishTool(ZQSprite* tool, float wait)
+void P001_Heal::finishTool(Tool& tool, float wait)
 {
-    finishStep(*this, recordOf(tool), wait, [this, tool] { seeRightMark(tool); });
-}
-
-void P001_Heal::seeRightMark(Node* tool)
-{
-    seeRightMark2(tool->getChildByTag(kTickTag));
-}
-
-void P001_Heal::seeRightMark2(Node* tick)
-{
-    tick->setVisible(true);
-    oneStepFinished();
+    m_steps.finish(tool.record().name, wait, [this, &tool] { m_tools.showTick(tool); });
 }
 
 void P001_Heal::layerChange(Node* node, Node* parent)
@@ -191,12 +161,6 @@ void P001_Heal::layerChange(Node* node, Node* parent)
     node->removeFromParent(false);
     node->setPosition(parent->convertToNodeSpace(place));
     parent->addChild(node);
-}
-
-void P001_Heal::pointAt(ZQSprite* target)
-{
-    if (target)
-        TTip::sharedTip()->start(target->getContentRectInWorld().center(), 0.5f);
 }
 
 void P001_Heal::wiggleDishNowAndThen()

@@ -1,9 +1,9 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "games/common/Rubbing.h"
 #include "games/common/Steps.h"
 #include "services/Common.h"
@@ -54,7 +54,7 @@ void P001_Heal::initToothbrush(LayoutParts& parts)
 {
     inittoothdont(parts);
     m_water = parts.sprite("water");
-    m_foam = parts.child(m_toothbrush, kFoamTag);
+    m_foam = parts.child(&m_toothbrush->sprite(), kFoamTag);
     if (m_foam)
         m_foam->setVisible(false);
 }
@@ -69,14 +69,14 @@ void P001_Heal::startToothbrush()
     m_foam->setVisible(true);
     m_foam->setOpacity(255);
     m_isBrushSoundPending = true;
-    pointAt(m_stains.lastVisible());
+    pointAtMiddleOf(m_stains.lastVisible());
 }
 
 bool P001_Heal::moveToothbrush()
 {
-    if (!m_toothbrush->isEnabled())
+    if (!m_toothbrush->sprite().isEnabled())
         return false;
-    const Rect bristles = bristlesOf(*m_toothbrush);
+    const Rect bristles = bristlesOf(m_toothbrush->sprite());
     for (int index = 0; index < m_stains.size(); ++index) {
         ZQSprite* stain = m_stains.at(index);
         if (stain->isVisible() && bristles.intersects(stain->getContentRectInWorld()))
@@ -95,11 +95,11 @@ void P001_Heal::brushStain(int index)
         m_foam->setOpacity(kRenewedFoam);
     if (std::exchange(m_isBrushSoundPending, false))
         Common::sound.play("P001:toothbrush_1_2");
-    TTip::sharedTip()->stop();
+    stopPointing();
     if (m_effects.allows(kMillisecondsBetweenBubbles))
         addBubbles(*m_jsonLayer, stain, kFirstBubblesTag + index);
 
-    recordOf(m_toothbrush).state = heal_state::UnderWay;
+    m_toothbrush->record().state = heal_state::UnderWay;
     if (fadeByRubbing(stain, kFadePerStroke, kStainGoneAt)) {
         stain.setVisible(false);
         ++m_stainsCleaned;
@@ -109,12 +109,13 @@ void P001_Heal::brushStain(int index)
 // The step counts only after the rinse.
 void P001_Heal::finishBrushing()
 {
-    finishStep(*this, recordOf(m_toothbrush), 0.5f, [this] { washOut(); });
+    finishStep(*this, m_toothbrush->record(), 0.5f, [this] { washOut(); });
     stopFoaming();
     for (ParticleSystem* bubbles : bubblesIn(*m_jsonLayer))
         bubbles->runAction(sequence(delay(0.5f), hide()));
-    letGo(m_toothbrush);
-    m_toothbrush->loadSpriteTextureRemoveSuffix("_");
+    m_tools.sendHome(*m_toothbrush);
+    resetToolSpriteGuide();
+    m_toothbrush->sprite().loadSpriteTextureRemoveSuffix("_");
 }
 
 void P001_Heal::stopFoaming()
@@ -129,8 +130,10 @@ void P001_Heal::stopFoaming()
 void P001_Heal::releaseToothbrush()
 {
     stopFoaming();
-    if (!recordOf(m_toothbrush).finished)
-        letGo(m_toothbrush);
+    if (m_toothbrush->record().finished)
+        return;
+    m_tools.sendHome(*m_toothbrush);
+    resetToolSpriteGuide();
 }
 
 void P001_Heal::washOut()
@@ -145,5 +148,6 @@ void P001_Heal::washOver()
 {
     m_jaw->setVisible(true);
     m_face->playAnimation("aniUp", true);
-    seeRightMark2(m_toothbrush->getChildByTag(kTickTag));
+    m_tools.showTick(*m_toothbrush);
+    oneStepFinished();
 }

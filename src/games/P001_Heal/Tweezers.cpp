@@ -1,7 +1,7 @@
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -54,10 +54,10 @@ void P001_Heal::pickUpFood()
     m_heldFood = m_food.firstWhere([&tip](ZQSprite& food) { return tip.contains(food.getPosition()); });
     if (!m_heldFood)
         return;
-    recordOf(m_tweezers).state = heal_state::UnderWay;
-    TTip::sharedTip()->stop();
+    m_tweezers->record().state = heal_state::UnderWay;
+    stopPointing();
     layerChange(m_heldFood, m_toolLayer);
-    m_heldFood->setZOrder(m_tweezers->getSavedZOrder() - 1);
+    m_heldFood->setZOrder(m_tweezers->sprite().getSavedZOrder() - 1);
     m_dish.slideIn(0.2f);
     m_effects.restart();
     Common::sound.play("P001:rubbish");
@@ -65,7 +65,7 @@ void P001_Heal::pickUpFood()
 
 void P001_Heal::carryFood()
 {
-    const Rect tweezers = m_tweezers->getContentRectInWorld();
+    const Rect tweezers = m_tweezers->sprite().getContentRectInWorld();
     m_heldFood->setPosition({tweezers.x, tweezers.top() + 15});
     wiggleDishNowAndThen();
 }
@@ -80,14 +80,14 @@ void P001_Heal::dropFood()
     m_dish.slideOut(0.3f, 0.6f);
     Common::sound.play("general:tray");
     Common::sound.play("general:sfx_01_2");
-    TTip::sharedTip()->stop();
+    stopPointing();
     m_food.remove(std::exchange(m_heldFood, nullptr));
 }
 
 void P001_Heal::finishPicking()
 {
-    sendHome(m_tweezers, 0.2f);
-    m_tweezers->loadSpriteTextureRemoveSuffix("_");
-    finishTool(m_tweezers, 0.2f);
+    m_tools.sendHome(*m_tweezers, 0.2f);
+    m_tweezers->sprite().loadSpriteTextureRemoveSuffix("_");
+    finishTool(*m_tweezers, 0.2f);
     resetToolSpriteGuide();
 }

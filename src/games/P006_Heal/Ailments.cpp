@@ -103,16 +103,16 @@ bool P006_Heal::onTouchBegan(const Touch& touch)
     return true;
 }
 
-bool P006_Heal::suckUpDrip(ZQSprite* tool)
+bool P006_Heal::suckUpDrip(const Tool& tool)
 {
-    ZQSprite* drip = m_drips.firstWhere([tool](ZQSprite& each) { return isOneCollideWithOne(&each, tool); });
+    ZQSprite* drip = m_drips.firstWhere([&tool](ZQSprite& each) { return isOneCollideWithOne(&each, &tool.sprite()); });
     if (!drip)
         return false;
     drip->setVisible(false);
     drip->stopAllActions();
     sneeze();
     m_drips.remove(drip);
-    --findMedicalRecordL(kSuckSnot)->count;
+    --m_steps.record(kSuckSnot)->count;
     return true;
 }
 

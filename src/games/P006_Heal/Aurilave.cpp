@@ -1,6 +1,6 @@
 #include "games/P006_Heal/P006_Heal.h"
+#include "games/common/Pointing.h"
 
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "games/common/LayoutParts.h"
 #include "games/common/Steps.h"
@@ -27,23 +27,23 @@ constexpr float kSecondsToCount = 3.3f;
 void P006_Heal::pointAtNostril() const
 {
     if (const Nostril& nostril = m_nostrils[randomInt(2)]; !nostril.isOpened)
-        TTip::sharedTip()->start(nostril.hintPoint, 0.5f);
+        pointAt(nostril.hintPoint);
 }
 
 bool P006_Heal::moveAurilave()
 {
-    if (isUnderWay(m_aurilave))
+    if (m_aurilave->isUnderWay())
         return false;
     m_nostrils[kLeft].area->setVisible(true);
     for (const layerJsonFlag side : {kLeft, kRight}) {
         Nostril& nostril = m_nostrils[side];
-        if (nostril.isOpened || !m_aurilave->getBoundingBox().intersects(nostril.area->getBoundingBox()))
+        if (nostril.isOpened || !m_aurilave->sprite().getBoundingBox().intersects(nostril.area->getBoundingBox()))
             continue;
         nostril.isOpened = true;
-        TTip::sharedTip()->stop();
-        m_aurilave->setVisible(false);
-        closeMoveAble(m_aurilave);
-        recordOf(m_aurilave).state = heal_state::UnderWay;
+        stopPointing();
+        m_aurilave->sprite().setVisible(false);
+        m_tools.lock(*m_aurilave, true);
+        m_aurilave->record().state = heal_state::UnderWay;
         showDialog(side);
         return false;
     }
@@ -52,9 +52,9 @@ bool P006_Heal::moveAurilave()
 
 void P006_Heal::releaseAurilave()
 {
-    if (!isUnderWay(m_aurilave))
-        letGo(m_aurilave);
-    m_aurilave->loadSpriteTextureRemoveSuffix("_");
+    if (!m_aurilave->isUnderWay())
+        sendHomeAloud(*m_aurilave);
+    m_aurilave->sprite().loadSpriteTextureRemoveSuffix("_");
 }
 
 void P006_Heal::showDialog(layerJsonFlag side)
@@ -84,7 +84,7 @@ void P006_Heal::initCloseUpTool(Nostril& nostril)
     tool->runAction(forever(sequence(moveTo(0.8f, home + kBob), moveTo(0.8f, home - kBob))));
     tool->touchPriority = CloseUp::kTouchPriority;
     tool->noClickMoveEffect();
-    openMoveAble(tool);
+    tool->moveAble = tool->touchAble = true;
 
     tool->setOnTouchAble([tool] { tool->stopAllActions(); });
     tool->setOnWillMoveTo([this, tool, &nostril] {
@@ -94,7 +94,8 @@ void P006_Heal::initCloseUpTool(Nostril& nostril)
     });
     tool->setOnTouchEnded([this, tool, &nostril] {
         if (!nostril.isClean)
-            restoreMyToolStatus(tool);
+            flyToolHome(
+                tool, Toolbox::kFlightSeconds, true, [tool] { tool->moveAble = true; }, true);
     });
 }
 
@@ -102,7 +103,7 @@ void P006_Heal::cleanNostril(Nostril& nostril)
 {
     nostril.isClean = true;
     nostril.tool->runAction(sequence(moveTo(0.5f, kSuckingPlace), call([] { Common::sound.play("P006:absorb"); })));
-    closeMoveAble(nostril.tool);
+    nostril.tool->moveAble = nostril.tool->touchAble = false;
     setToolsEnabled(false);
 
     const auto flash = [](ZQSprite* stage, float seconds) {
@@ -112,17 +113,13 @@ void P006_Heal::cleanNostril(Nostril& nostril)
                                           flash(nostril.stages[2], 0.3f), delay(0.5f), hide(),
                                           call([this, &nostril] { endCloseUp(nostril); })));
 
-    LMedicalRecord& record = recordOf(m_aurilave);
+    MedicalRecord& record = m_aurilave->record();
     if (--record.count > 0) {
         record.state = heal_state::NotBegun;
         return;
     }
-    record.finished = true;
-    runAction(after(1, [this] { m_aurilave->restoreSavedPosition(0.3f); }));
-    finishStep(*this, *findMedicalRecord(kNoseInSnivel), kSecondsToCount, [this] {
-        tickOf(m_aurilave)->setVisible(true);
-        oneStepFinished();
-    });
+    runAction(after(1, [this] { m_aurilave->sprite().restoreSavedPosition(0.3f); }));
+    m_steps.finish(kNoseInSnivel, kSecondsToCount, [this] { m_aurilave->tick()->setVisible(true); });
 }
 
 void P006_Heal::endCloseUp(Nostril& nostril)
@@ -133,6 +130,6 @@ void P006_Heal::endCloseUp(Nostril& nostril)
     nostril.snot->setVisible(false);
     m_closeUp.close();
     setToolsEnabled(true);
-    m_aurilave->setVisible(true);
-    m_aurilave->restoreSavedPosition(0.3f);
+    m_aurilave->sprite().setVisible(true);
+    m_aurilave->sprite().restoreSavedPosition(0.3f);
 }

@@ -1,6 +1,6 @@
 #include "games/P006_Heal/P006_Heal.h"
+#include "games/common/Pointing.h"
 
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "services/Common.h"
@@ -13,11 +13,17 @@ constexpr Vec2 kAboveTumour{0, 130};
 
 } // namespace
 
+void P006_Heal::pickUpDropper()
+{
+    m_hasDropperHit = false;
+    pointAt(m_tumours.random());
+}
+
 bool P006_Heal::moveDropper()
 {
-    if (recordOf(m_dropper).finished)
+    if (m_dropper->record().finished)
         return true;
-    if (isUnderWay(m_dropper))
+    if (m_dropper->isUnderWay())
         return false;
     if (ZQSprite* tumour = m_tumours.firstTouching(m_dropperTip->getContentRectInWorld()))
         dripOn(tumour);
@@ -27,20 +33,20 @@ bool P006_Heal::moveDropper()
 void P006_Heal::dripOn(ZQSprite* tumour)
 {
     m_hasDropperHit = true;
-    recordOf(m_dropper).state = heal_state::UnderWay;
-    TTip::sharedTip()->stop();
-    setEnabled(false, true);
-    m_dropper->stopAllActions();
-    m_dropper->setPosition(tumour->getPosition() + kAboveTumour);
-    closeMoveAble(m_dropper);
+    m_dropper->record().state = heal_state::UnderWay;
+    stopPointing();
+    m_tools.setToolsEnabled(false);
+    m_dropper->sprite().stopAllActions();
+    m_dropper->sprite().setPosition(tumour->getPosition() + kAboveTumour);
+    m_tools.lock(*m_dropper, true);
 
     m_tears = ParticleSystem::create("particles/tear.plist");
     if (m_tears) {
         m_tears->setDuration(1);
         m_tears->setSpeed(10);
         m_tears->setScale(1.5f);
-        m_tears->setPosition({m_dropper->getContentSize().width / 2, -15});
-        m_dropper->addChild(m_tears);
+        m_tears->setPosition({m_dropper->sprite().getContentSize().width / 2, -15});
+        m_dropper->sprite().addChild(m_tears);
     }
     tumour->runAction(sequence(after(1.2f, [] { Common::sound.play("P005:eyewash"); }), scaleTo(2, 0),
                                call([this, tumour] { removeTumor(tumour); })));
@@ -53,25 +59,26 @@ void P006_Heal::removeTumor(ZQSprite* tumour)
     tumour->removeFromParent();
     m_tumours.remove(tumour);
 
-    LMedicalRecord& record = recordOf(m_dropper);
+    MedicalRecord& record = m_dropper->record();
     record.state = heal_state::NotBegun;
+    // The rest of the page is in play again at once, and the dropper too.
     if (--record.count == 0) {
-        letGo(m_dropper);
-        finishTool(m_dropper);
+        sendHomeAloud(*m_dropper, true);
+        finishTool(*m_dropper);
     }
-    letGo(m_dropper);
-    setEnabled(true, true);
+    sendHomeAloud(*m_dropper, true);
+    m_tools.setToolsEnabled(true);
 }
 
 void P006_Heal::releaseDropper()
 {
-    openMoveAble(m_dropper);
-    if (!isUnderWay(m_dropper))
-        restoreMyToolStatus(m_dropper);
+    m_tools.lock(*m_dropper, false);
+    if (!m_dropper->isUnderWay())
+        m_tools.sendHome(*m_dropper);
     if (!m_hasDropperHit) {
         Common::sound.play("general:sfx_04");
         Common::sound.play("general:sfx_04");
     }
-    if (recordOf(m_dropper).finished)
-        closeMoveAble(m_dropper);
+    if (m_dropper->record().finished)
+        m_tools.lock(*m_dropper, true);
 }

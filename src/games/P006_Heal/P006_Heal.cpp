@@ -53,10 +53,6 @@ bool P006_Heal::init()
     gameStart();
 
     setHealCount(6);
-    registGuideToolSprite(kNoseInSnivel, m_aurilave, true, {531.61f, 339.06f});
-    registGuideToolSprite(kReducingTumor, m_dropper, true, {638.42f, 334.04f});
-    registGuideToolSprite(kShaveVibrissa, m_shaver, true, {668.4f, 454.79f});
-    registGuideToolSprite(kWashNose, m_waterpipe, true, {746.2f, 428.85f});
     schedule(&P006_Heal::updateToolsrPos, 0.01f);
     return true;
 }
@@ -70,39 +66,14 @@ bool P006_Heal::initScene()
     return true;
 }
 
-bool P006_Heal::initSceneJson(const std::string& file)
-{
-    m_jsonLayer = createWindowLayout(file);
-    if (!m_jsonLayer)
-        return false;
-    m_jsonLayer->noClickMoveEffect();
-    m_jsonLayer->setCustomizeTouchRect({0, 0, 1024, 768}, false);
-    addChild(m_jsonLayer);
-    return true;
-}
-
 void P006_Heal::initCureRecords()
 {
-    constexpr std::pair<std::string_view, int> kSteps[] = {{kNoseInSnivel, 2},  {kSuckSnot, 2},       {kCatchMouse, 3},
-                                                           {kReducingTumor, 4}, {kShaveVibrissa, 10}, {kRemoveAnt, 3},
-                                                           {kWashNose, 2}};
-    for (const auto& [name, count] : kSteps) {
-        initMedicalRecord(name, count, heal_state::NotBegun);
-        if (name != kSuckSnot)
-            saveMedicalRecord(name, count, heal_state::NotBegun);
-    }
-}
-
-void P006_Heal::initMedicalRecord(std::string_view name, int count, heal_state state)
-{
-    m_ownRecords.push_back({.name = std::string(name), .state = state, .count = count});
-}
-
-LMedicalRecord* P006_Heal::findMedicalRecordL(std::string_view name) // NOLINT(bugprone-virtual-near-miss)
-{
-    if (const auto found = std::ranges::find(m_ownRecords, name, &LMedicalRecord::name); found != m_ownRecords.end())
-        m_currentOwnRecord = &*found;
-    return m_currentOwnRecord;
+    constexpr std::pair<std::string_view, int> kSteps[] = {{kNoseInSnivel, 2},   {kCatchMouse, 3}, {kReducingTumor, 4},
+                                                           {kShaveVibrissa, 10}, {kRemoveAnt, 3},  {kWashNose, 2}};
+    for (const auto& [name, count] : kSteps)
+        m_steps.add(name, count);
+    // The drips that the tools suck up on the way count for nothing.
+    m_steps.addOwn(kSuckSnot, 2);
 }
 
 void P006_Heal::initNose(LayoutParts& parts)
@@ -140,8 +111,8 @@ void P006_Heal::initAnimation(LayoutParts& parts)
         ant = parts.made(createSkeleton("ant/ant", "aniIdle"));
     if (!parts.areAllThere())
         return;
-    addHiddenTo(*m_shaver, m_shaverSkeleton);
-    addHiddenTo(*m_rattrap, m_mouseClip);
+    addHiddenTo(m_shaver->sprite(), m_shaverSkeleton);
+    addHiddenTo(m_rattrap->sprite(), m_mouseClip);
     for (ZQSkeletonAnimation* ant : m_antSkeletons) {
         ant->setVisible(false);
         m_jsonLayer->addChild(ant, kAntZOrder);
@@ -159,21 +130,16 @@ void P006_Heal::gameStart()
                                               nostril.snot->setVisible(true);
                                       })));
     m_trunk->runAction(sequence(rise(0), after(0.5f, [this] {
-                                    enableMyToolTrue();
+                                    m_tools.setToolsEnabled(true);
                                     snot();
                                 })));
 }
 
-// The step counts at once; only its tick may wait.
-void P006_Heal::finishTool(ZQSprite* tool, float tickWait)
+void P006_Heal::finishTool(Tool& tool, float tickWait)
 {
-    LMedicalRecord& record = recordOf(tool);
-    record.finished = true;
-    if (tool != m_waterpipe)
-        record.state = heal_state::Done;
-    closeMoveAble(tool);
-    tickOf(tool)->runAction(sequence(delay(tickWait), show()));
-    finishStep(*this, *findMedicalRecord(record.name), 0, [this] { oneStepFinished(); });
+    m_tools.lock(tool, true);
+    tool.tick()->runAction(sequence(delay(tickWait), show()));
+    m_steps.finish(tool.record().name);
 }
 
 void P006_Heal::allCureIsOK()

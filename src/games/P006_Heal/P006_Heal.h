@@ -3,17 +3,16 @@
 #include "core/page/PBase.h"
 #include "games/common/CloseUp.h"
 #include "games/common/SlidingDish.h"
+#include "games/common/StepBook.h"
 #include "games/common/Targets.h"
 #include "games/common/Throttle.h"
+#include "games/common/Tools.h"
 
 namespace engine {
 class ParticleSystem;
 }
 
 class LayoutParts;
-
-/// The game's own record of a step. The page's record of the same name only tells the idle hints what is finished.
-using LMedicalRecord = MedicalRecord;
 
 /// The elephant's trunk, full of trouble. Six tools cure it in any order.
 ///
@@ -22,6 +21,8 @@ class P006_Heal : public PBase {
 public:
     static constexpr int kPage = 1006;
     static constexpr const char* kLayout = "game/json/P006_HealElephant.json";
+    /// The tweezers' picture while they hold an ant.
+    static constexpr const char* kTweezersWithAnt = "game/P006/tweezers_2.png";
 
     bool init() override;
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -30,24 +31,12 @@ public:
     /// Runs only while a nostril fills with water.
     void update(float seconds) override;
 
-    virtual bool initSceneJson(const std::string& file);
-    virtual void initMedicalRecord(std::string_view name, int count, heal_state state);
-    // The game's own records, beside the page's: these do not stand in for the page's lookups.
-    // NOLINTBEGIN(bugprone-virtual-near-miss)
-    /// Makes the first record of that name the current one, and gives the current one even when none has the name.
-    virtual LMedicalRecord* findMedicalRecordL(std::string_view name);
-    virtual LMedicalRecord* getCurrentMedicalRecordL() const { return m_currentOwnRecord; }
-    // NOLINTEND(bugprone-virtual-near-miss)
-
 protected:
     void tipStart() override { beginGuideListening(); }
     void allCureIsOK() override;
     void onAnimationCompleted(engine::Node* skeleton, int track) override;
-    void onNotifyOverToolRestored(engine::Node* tool) override;
 
 private:
-    /// A tool's user tag.
-    enum class Tool { Aurilave = 1, Rattrap, Dropper, Shaver, Tweezers, Waterpipe };
     enum layerJsonFlag { kLeft, kRight };
 
     static constexpr const char* kNoseInSnivel = "NoseInSnivel";
@@ -84,7 +73,8 @@ private:
     void initElephant(LayoutParts& parts);
     void initAnimation(LayoutParts& parts);
     void gameStart();
-    void finishTool(ZQSprite* tool, float tickWait = 0);
+    /// The step counts at once; only its tick may wait. The tool is locked.
+    void finishTool(Tool& tool, float tickWait = 0);
 
     // Ailments.cpp
 
@@ -92,7 +82,7 @@ private:
     void snot();
     void startAnt(int index);
     void randomNumberFunc();
-    bool suckUpDrip(ZQSprite* tool);
+    bool suckUpDrip(const Tool& tool);
     void sneeze();
     void snotBroken();
     static void spray(const Targets& drops, float fallSeconds, float fadeSeconds);
@@ -100,32 +90,19 @@ private:
     // What all tools share (Tools.cpp).
 
     void initTools(LayoutParts& parts);
-    ZQSprite* initTool(LayoutParts& parts, std::string_view name, Tool kind, std::string_view step);
+    Tool* initTool(LayoutParts& parts, std::string_view name, std::string_view step, ToolHandlers handlers,
+                   engine::Vec2 hint = {});
     SlidingDish initDish(ZQSprite* dish) const;
-    void initBtnProperty(ZQSprite* tool);
-    static void initBtnAction(ZQSprite* tool);
-    std::array<ZQSprite*, 6> tools() const;
-    static Tool kindOf(const ZQSprite* tool) { return static_cast<Tool>(tool->getUserTag()); }
-    static LMedicalRecord& recordOf(ZQSprite* tool) { return **tool->getUserData<LMedicalRecord*>(); }
-    static bool isUnderWay(ZQSprite* tool) { return recordOf(tool).state == heal_state::UnderWay; }
-    static engine::Node* tickOf(ZQSprite* tool) { return *tool->getUserData2<engine::Node*>(); }
-    static engine::Vec2 topLeftOf(ZQSprite* tool);
-    void onBtnTouchAble(ZQSprite* tool, const engine::Touch& touch);
-    bool glidesToFinger(ZQSprite* tool) const;
-    bool onBtnMoving(ZQSprite* tool, ZQTouchEvent& event);
-    void onBtnTouchEnded(ZQSprite* tool);
-    void restoreMyToolStatus(ZQSprite* tool) { restoreToolStatus(tool, 0.3f, true); }
-    void letGo(ZQSprite* tool);
-    void enableMyToolTrue() { enableToolsBut(nullptr, true); }
-    void enableToolsBut(const ZQSprite* exception, bool enabled);
+    static engine::Vec2 topLeftOf(const Tool& tool);
+    /// What every tool does first.
+    bool pickUp(Tool& tool, const engine::Touch& touch);
+    bool glidesToFinger(const Tool& tool) const;
+    std::optional<bool> drag(Tool& tool);
+    /// Home with "general:sfx_04". One that `mayBeTakenOnItsWay` is so while the rest of the page is in play again.
+    void sendHomeAloud(Tool& tool, bool mayBeTakenOnItsWay = false);
+    /// Of every tool; the finished ones stay out of play, and locked.
     void setToolsEnabled(bool enabled);
-    void setMyToolMoveAble(ZQSprite* tool, bool movable, float wait);
-    static void openMoveAble(ZQSprite* tool) { tool->moveAble = tool->touchAble = true; }
-    static void closeMoveAble(ZQSprite* tool) { tool->moveAble = tool->touchAble = false; }
-    void updateToolsrPos() { resetPosInWindow(m_toolDraggedLast); }
-    void resetPosInWindow(engine::Node* node) const;
-    static void pointAt(const ZQSprite* target);
-    static void dropInto(ZQSprite* dish, ZQSprite* animal, engine::Vec2 from, std::function<void()> landed = nullptr);
+    void updateToolsrPos() { keepInWindow(m_toolDraggedLast); }
 
     // Aurilave.cpp
 
@@ -146,6 +123,7 @@ private:
 
     // Dropper.cpp
 
+    void pickUpDropper();
     bool moveDropper();
     void dripOn(ZQSprite* tumour);
     void removeTumor(ZQSprite* tumour);
@@ -173,8 +151,8 @@ private:
     void endWash();
     void removeWaterUp(ZQSprite* target);
 
-    std::deque<LMedicalRecord> m_ownRecords;
-    LMedicalRecord* m_currentOwnRecord = nullptr;
+    StepBook m_steps{*this};
+    Toolbox m_tools{*this, m_steps};
 
     ZQSkeletonAnimation* m_elephant = nullptr;
     ZQSprite* m_noseFresh = nullptr;
@@ -186,11 +164,11 @@ private:
     bool m_areAilmentsOut = false;
     ZQSprite* m_toolDraggedLast = nullptr;
 
-    ZQSprite* m_aurilave = nullptr;
+    Tool* m_aurilave = nullptr;
     std::array<Nostril, 2> m_nostrils{{{.hintPoint = {527.24f, 342.06f}}, {.hintPoint = {736.8f, 352.03f}}}};
     CloseUp m_closeUp;
 
-    ZQSprite* m_rattrap = nullptr;
+    Tool* m_rattrap = nullptr;
     ZQSprite* m_catchArea = nullptr;
     ZQSkeletonAnimation* m_mouseClip = nullptr;
     Targets m_mice;
@@ -199,20 +177,20 @@ private:
     SlidingDish m_mouseDish;
     ZQSprite* m_mouseInDish = nullptr;
 
-    ZQSprite* m_dropper = nullptr;
+    Tool* m_dropper = nullptr;
     ZQSprite* m_dropperTip = nullptr;
     Targets m_tumours;
     bool m_hasDropperHit = false;
     engine::ParticleSystem* m_tears = nullptr;
 
-    ZQSprite* m_shaver = nullptr;
+    Tool* m_shaver = nullptr;
     ZQSprite* m_shaverTip = nullptr;
     ZQSkeletonAnimation* m_shaverSkeleton = nullptr;
     std::array<engine::Node*, 2> m_whiskerLayers{};
     std::array<Targets, 2> m_whiskers;
     Throttle m_shaveCheck;
 
-    ZQSprite* m_tweezers = nullptr;
+    Tool* m_tweezers = nullptr;
     ZQSprite* m_tweezersTip = nullptr;
     Targets m_ants; ///< Transparent; each has the index of its skeleton as its tag.
     std::array<ZQSkeletonAnimation*, 3> m_antSkeletons{};
@@ -221,7 +199,7 @@ private:
     SlidingDish m_antDish;
     ZQSprite* m_antInDish = nullptr;
 
-    ZQSprite* m_waterpipe = nullptr;
+    Tool* m_waterpipe = nullptr;
     Targets m_washTargets;
     Targets m_waterDrops;
     std::array<WashBar, 2> m_washBars;

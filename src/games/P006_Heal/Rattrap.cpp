@@ -8,10 +8,10 @@ using namespace engine;
 
 bool P006_Heal::moveRattrap()
 {
-    if (recordOf(m_rattrap).finished)
+    if (m_rattrap->record().finished)
         return true;
     if (!m_isMouseHeld) {
-        if (!m_lastMouse || !isOneCollideWithOne(m_rattrap->getWorldPosition(), m_lastMouse))
+        if (!m_lastMouse || !isOneCollideWithOne(m_rattrap->sprite().getWorldPosition(), m_lastMouse))
             return true;
         catchMouse();
         return false;
@@ -25,12 +25,12 @@ bool P006_Heal::moveRattrap()
 void P006_Heal::catchMouse()
 {
     Common::sound.play("P006:rat");
-    enableToolsBut(m_rattrap, false);
+    m_tools.setToolsEnabled(false, m_rattrap);
     m_isMouseHeld = true;
-    m_rattrap->setOpacity2(0);
+    m_rattrap->sprite().setOpacity2(0);
     m_mouseClip->setVisible(true);
     m_lastMouse->setVisible(false);
-    recordOf(m_rattrap).state = heal_state::UnderWay;
+    m_rattrap->record().state = heal_state::UnderWay;
     unschedule(&P006_Heal::randomNumberFunc);
     m_mouseDish.slideIn(0.3f);
     Common::sound.play("general:sfx_02_1");
@@ -39,25 +39,25 @@ void P006_Heal::catchMouse()
 void P006_Heal::deliverMouse()
 {
     Common::sound.play("general:tray");
-    dropInto(m_mouseDish.sprite(), m_mouseInDish, topLeftOf(m_rattrap));
+    m_mouseDish.receive(*m_mouseInDish, topLeftOf(*m_rattrap));
     m_mouseDish.slideOut(0.3f, 1, [] { Common::sound.play("general:sfx_02_2"); });
     m_mouseClip->setVisible(false);
-    m_rattrap->setOpacity2(255);
-    enableToolsBut(m_rattrap, true);
-    letGo(m_rattrap);
-    finishTool(m_rattrap, 1);
+    m_rattrap->sprite().setOpacity2(255);
+    m_tools.setToolsEnabled(true, m_rattrap);
+    sendHomeAloud(*m_rattrap);
+    finishTool(*m_rattrap, 1);
 }
 
 // A trap with a mouse stays where it is let go.
 void P006_Heal::releaseRattrap()
 {
     if (!m_isMouseHeld) {
-        letGo(m_rattrap);
-        m_rattrap->loadSpriteTextureRemoveSuffix("_");
+        sendHomeAloud(*m_rattrap);
+        m_rattrap->sprite().loadSpriteTextureRemoveSuffix("_");
     }
-    if (isUnderWay(m_rattrap)) {
-        m_rattrap->setZOrder(kHeldZOrder);
-        recordOf(m_rattrap).state = heal_state::NotBegun;
+    if (m_rattrap->isUnderWay()) {
+        m_rattrap->sprite().setZOrder(kHeldZOrder);
+        m_rattrap->record().state = heal_state::NotBegun;
         Common::sound.play("general:sfx_02_2");
     }
     m_lastMouse = nullptr;

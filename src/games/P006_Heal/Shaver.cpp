@@ -1,6 +1,6 @@
 #include "games/P006_Heal/P006_Heal.h"
+#include "games/common/Pointing.h"
 
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "services/Common.h"
@@ -17,14 +17,14 @@ constexpr int kRestingSkeletonZOrder = 10;
 
 void P006_Heal::startShaver()
 {
-    m_shaver->setOpacity(0);
+    m_shaver->sprite().setOpacity(0);
     m_shaverSkeleton->setVisible(true);
     pointAt(m_whiskers[m_whiskers[0].empty() ? 1 : 0].random());
 }
 
 bool P006_Heal::moveShaver()
 {
-    const LMedicalRecord& record = recordOf(m_shaver);
+    const MedicalRecord& record = m_shaver->record();
     if (record.finished)
         return true;
     if (!Common::sound.isPlaying(kBuzz))
@@ -39,7 +39,7 @@ bool P006_Heal::moveShaver()
     if (record.count > 0)
         return true;
     switchShaverOff();
-    finishTool(m_shaver);
+    finishTool(*m_shaver);
     return false;
 }
 
@@ -48,23 +48,23 @@ void P006_Heal::shave(Targets& whiskers)
 {
     whiskers.last()->setVisible(false);
     whiskers.remove(whiskers.last());
-    addParticleEffect("particles/DanKe.plist", m_shaverTip->getPosition(), m_shaver);
-    TTip::sharedTip()->stop();
-    --recordOf(m_shaver).count;
+    addParticleEffect("particles/DanKe.plist", m_shaverTip->getPosition(), &m_shaver->sprite());
+    stopPointing();
+    --m_shaver->record().count;
 }
 
 void P006_Heal::switchShaverOff()
 {
     Common::sound.stop(kBuzz);
-    m_shaver->setOpacity(255);
+    m_shaver->sprite().setOpacity(255);
     m_shaverSkeleton->setVisible(false);
-    letGo(m_shaver);
+    sendHomeAloud(*m_shaver);
 }
 
 void P006_Heal::releaseShaver()
 {
     switchShaverOff();
     m_shaverSkeleton->setZOrder(kRestingSkeletonZOrder);
-    if (recordOf(m_shaver).finished)
-        recordOf(m_shaver).state = heal_state::UnderWay;
+    if (m_shaver->record().finished)
+        m_shaver->record().state = heal_state::UnderWay;
 }

@@ -1,6 +1,6 @@
 #include "games/P006_Heal/P006_Heal.h"
+#include "games/common/Pointing.h"
 
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressBar.h"
@@ -68,17 +68,17 @@ void P006_Heal::initWaterProgress(LayoutParts& parts)
 bool P006_Heal::moveWaterpipe()
 {
     if (m_washMode != 0)
-        return recordOf(m_waterpipe).finished;
-    const Vec2 nozzle = topLeftOf(m_waterpipe);
+        return m_waterpipe->record().finished;
+    const Vec2 nozzle = topLeftOf(*m_waterpipe);
     ZQSprite* target =
         m_washTargets.firstWhere([nozzle](ZQSprite& each) { return each.getContentRectInWorld().contains(nozzle); });
     if (!target)
         return true;
 
-    enableToolsBut(nullptr, false);
-    TTip::sharedTip()->stop();
-    recordOf(m_waterpipe).state = heal_state::UnderWay;
-    closeMoveAble(m_waterpipe);
+    m_tools.setToolsEnabled(false);
+    stopPointing();
+    m_waterpipe->record().state = heal_state::UnderWay;
+    m_tools.lock(*m_waterpipe, true);
     m_washMode = target->getTag();
     Common::sound.play(kGush);
     scheduleUpdate();
@@ -110,7 +110,7 @@ void P006_Heal::endWash()
     Common::sound.stop(kGush);
     wash.shower->stop();
     wash.bar->runAction(sequence(delay(m_washMode == 1 ? 0.f : 0.6f), hide()));
-    enableToolsBut(m_waterpipe, true);
+    m_tools.setToolsEnabled(true, m_waterpipe);
     m_noseOutline->runAction(snort(m_noseOutline->getSavedScale() + 0.019f));
     m_trunk->runAction(sequence(snort(m_trunk->getSavedScale()), call([this] {
                                     spray(m_waterDrops, 2.5f, 0.5f);
@@ -123,8 +123,8 @@ void P006_Heal::removeWaterUp(ZQSprite* target)
 {
     target->removeAllChildren();
     m_washTargets.remove(target);
-    if (--recordOf(m_waterpipe).count > 1)
+    if (--m_waterpipe->record().count > 1)
         return;
-    restoreMyToolStatus(m_waterpipe);
-    finishTool(m_waterpipe, 1);
+    m_tools.sendHome(*m_waterpipe);
+    finishTool(*m_waterpipe, 1);
 }

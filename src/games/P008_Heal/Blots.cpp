@@ -2,6 +2,7 @@
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/common/Bones.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "games/common/Rubbing.h"
 #include "services/Common.h"
 
@@ -14,7 +15,6 @@ constexpr Vec2 kDustPlace{60, 50};
 constexpr Size kHankyReach{30, 100};
 constexpr int kMillisecondsBetweenScrubs = 500;
 constexpr int kOpacityPerStroke = 2;
-constexpr int kOpacityWhenGone = 6;
 
 ParticleSystem* dustOf(const Node& blot)
 {
@@ -36,32 +36,36 @@ void P008_Heal::initBlots(LayoutParts& parts)
     }
 }
 
-void P008_Heal::moveBlotsWithPanda()
+void P008_Heal::initRiders()
 {
-    const Vec2 seat = m_panda->getParent()->getPosition();
-    const Vec2 offset = seat - m_panda->getSavedPosition() + Vec2{0, -seat.y / 2 - 15};
+    const Node* seat = m_panda->getParent();
+    const Vec2 place = seat->getPosition();
+    const Vec2 blotOffset = place - m_panda->getSavedPosition() + Vec2{0, -place.y / 2 - 15};
     for (ZQSprite* blot : m_blots.all()) {
         const std::string bone = m_sceneJson->getSubKeyByNode(blot);
-        if (!blot->isVisible() || !m_panda->hasBone(bone))
-            continue;
-        rideBone(*blot, *m_panda, bone, offset);
-        turnWithBone(*blot, *m_panda, bone);
+        if (m_panda->hasBone(bone))
+            m_riders[blot] = BoneRider(*blot, *m_panda, bone, {.offset = blotOffset, .turns = true});
     }
+    const Size size = seat->getContentSize();
+    const Vec2 woundOffset = m_panda->getSavedPosition() - Vec2{size.width, size.height / 2 + 60} + place;
+    for (ZQSprite* wound : m_wounds.all())
+        m_riders[wound] = BoneRider(*wound, *m_panda, m_sceneJson->getSubKeyByNode(wound), {.offset = woundOffset});
 }
 
 void P008_Heal::pickUpHanky()
 {
-    if (recordOf(m_hanky).finished)
+    if (m_hanky->record().finished)
         return;
-    showInUse(m_hanky);
-    pointAtLastOf(m_blots);
+    showInUse(*m_hanky);
+    pointAtMiddleOf(m_blots.lastVisible());
 }
 
 bool P008_Heal::moveHanky()
 {
-    showInUse(m_hanky);
+    showInUse(*m_hanky);
     for (ZQSprite* blot : m_blots.all()) {
-        if (!isOneCollideWithOne(m_hanky->getWorldPosition(), blot, true, kHankyReach.width, kHankyReach.height)) {
+        if (!isOneCollideWithOne(m_hanky->sprite().getWorldPosition(), blot, true, kHankyReach.width,
+                                 kHankyReach.height)) {
             dustOf(*blot)->stop();
         } else if (wipe(blot)) {
             removeBlot(blot);
@@ -79,8 +83,8 @@ bool P008_Heal::wipe(ZQSprite* blot)
         m_lastDust->restart();
     }
     stopPointing();
-    recordOf(m_hanky).state = heal_state::UnderWay;
-    return fadeByRubbing(*blot, kOpacityPerStroke, kOpacityWhenGone);
+    m_hanky->record().state = heal_state::UnderWay;
+    return fadeByRubbing(*blot, kOpacityPerStroke, kBlotGoneOpacity);
 }
 
 void P008_Heal::removeBlot(ZQSprite* blot)
@@ -89,21 +93,22 @@ void P008_Heal::removeBlot(ZQSprite* blot)
     dustOf(*blot)->stop();
     m_blots.remove(blot);
 
-    MedicalRecord& record = recordOf(m_hanky);
+    MedicalRecord& record = m_hanky->record();
     record.state = heal_state::NotBegun;
     if (--record.count > 0)
         return;
-    finishStepOf(m_hanky, 0.2f);
-    restoreMyToolStatus(m_hanky, 0.3f, true);
-    showAtRest(m_hanky);
+    finishStepOf(*m_hanky, 0.2f);
+    // Still in the child's hand: letting it go sends it home again, and locked.
+    m_tools.sendHome(*m_hanky, Toolbox::kFlightSeconds, true);
+    showAtRest(*m_hanky);
 }
 
 void P008_Heal::releaseHanky()
 {
     if (m_lastDust)
         m_lastDust->stop();
-    if (recordOf(m_hanky).finished)
-        return restoreMyToolStatus(m_hanky, 0.3f, true);
-    sendHome(m_hanky);
-    showAtRest(m_hanky);
+    if (m_hanky->record().finished)
+        return m_tools.sendHome(*m_hanky);
+    sendHomeAndHint(*m_hanky);
+    showAtRest(*m_hanky);
 }

@@ -3,6 +3,7 @@
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -38,17 +39,18 @@ void stopSawSounds()
 
 void P008_Heal::pickUpSaw()
 {
-    if (recordOf(m_saw).finished)
+    if (m_saw->record().finished)
         return;
-    showInUse(m_saw);
+    showInUse(*m_saw);
     pointAt(kChainHint);
 }
 
 bool P008_Heal::moveSaw()
 {
     // A strip that is flying to a wound has the next close-up.
-    const bool arrived = isOneCollideWithOne(m_saw, m_fetter) && recordOf(m_strip).state != heal_state::UnderWay;
-    return moveToCloseUp(m_saw, arrived, "game/json/P008_ChainJson.json", layerJsonTag::Chain);
+    const bool arrived =
+        isOneCollideWithOne(&m_saw->sprite(), m_fetter) && m_strip->record().state != heal_state::UnderWay;
+    return moveToCloseUp(*m_saw, arrived, "game/json/P008_ChainJson.json", layerJsonTag::Chain);
 }
 
 bool P008_Heal::initChain()
@@ -141,7 +143,7 @@ void P008_Heal::workSawOnTouchAble()
 
 bool P008_Heal::workSawOnTouchMoving()
 {
-    if (recordOf(m_saw).finished) {
+    if (m_saw->record().finished) {
         stopSawSounds();
         return true;
     }
@@ -179,12 +181,12 @@ void P008_Heal::liftBlade()
 void P008_Heal::cutChain()
 {
     m_chain.saw->setEnabled(false, true);
-    finishStepOf(m_saw, 0.1f);
+    finishStepOf(*m_saw, 0.1f);
     m_fetter->setVisible(false);
     stopSawSounds();
     m_closeUp.close();
-    m_saw->setVisible(true);
-    m_saw->restoreSavedPosition();
+    m_saw->sprite().setVisible(true);
+    m_saw->sprite().restoreSavedPosition();
     resetToolSpriteGuide();
 }
 

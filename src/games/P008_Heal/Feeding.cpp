@@ -2,6 +2,7 @@
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 #include <fmt/format.h>
@@ -26,9 +27,21 @@ std::string foodPicture(int number)
 void P008_Heal::initFeeding(LayoutParts& parts)
 {
     m_mouth = parts.sprite("mouth");
-    m_food1 = {initTool(parts, Tool::Food1), parts.sprite("food_1Rect")};
-    m_food2 = {initTool(parts, Tool::Food2), parts.sprite("food_2Rect")};
+    Tool* food1 = initTool(parts, Kind::Food1,
+                           {.drag = [this](Tool&, ZQTouchEvent&) { return !m_isFood2Held && moveFood(m_food1); }});
+    Tool* food2 = initTool(parts, Kind::Food2,
+                           {.pickUp = [this](Tool&, const Touch&) { pickUpFood2(); },
+                            .drag = [this](Tool&, ZQTouchEvent&) { return moveFood(m_food2); },
+                            .release =
+                                [this](Tool& tool, ZQTouchEvent&) {
+                                    m_isFood2Held = false;
+                                    sendHomeAndHint(tool);
+                                }});
     m_crumbs = parts.made(ParticleSystem::create("particles/DanKe.plist"));
+    if (!parts.made(food1) || !parts.made(food2))
+        return;
+    m_food1 = {food1, &food1->sprite(), parts.sprite("food_1Rect")};
+    m_food2 = {food2, &food2->sprite(), parts.sprite("food_2Rect")};
     if (!parts.areAllThere())
         return;
     m_food1.sprite->setTag(kWholeBamboo);
@@ -66,7 +79,7 @@ bool P008_Heal::moveFood(const Food& food)
 void P008_Heal::bite(const Food& food)
 {
     stopPointing();
-    recordOf(food.sprite).state = heal_state::UnderWay;
+    food.tool->record().state = heal_state::UnderWay;
     food.sprite->setTag(food.sprite->getTag() + 1);
     m_panda->playAnimation("aniEat", false);
     m_crumbs->restart();
@@ -88,11 +101,11 @@ void P008_Heal::clearFoodAway(const Food& food)
     food.sprite->restoreSavedPosition();
     food.sprite->setVisible(false);
     food.sprite->loadSpriteTexture("base/none.png");
-    recordOf(food.sprite).finished = true;
+    food.tool->record().finished = true;
     if (&food == &m_food2)
         food.sprite->setEnabled(false, true);
 
-    if (!recordOf(m_food1.sprite).finished || !recordOf(m_food2.sprite).finished)
+    if (!m_food1.tool->record().finished || !m_food2.tool->record().finished)
         return;
     oneStepFinished();
     if (&food == &m_food1)

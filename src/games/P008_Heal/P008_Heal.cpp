@@ -3,7 +3,6 @@
 #include "core/content/StepNames.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/common/LayoutParts.h"
-#include "games/common/Steps.h"
 
 using namespace engine;
 
@@ -27,6 +26,7 @@ bool P008_Heal::init()
     initRecords();
     if (!initTools() || !initPanda())
         return false;
+    initRiders();
     setHealCount(kSteps);
     setNextSceneId(kPage);
     schedule(&P008_Heal::updatePoint);
@@ -36,12 +36,12 @@ bool P008_Heal::init()
 
 void P008_Heal::initRecords()
 {
-    initMedicalRecord(steps::kOpenLock, 1, heal_state::NotBegun);
-    initMedicalRecord(steps::kExpellingChain, 1, heal_state::NotBegun);
-    initMedicalRecord(steps::kCutNurse, kWounds, heal_state::NotBegun);
-    initMedicalRecord(steps::kCleaningBlot, kBlots, heal_state::NotBegun);
-    initMedicalRecord(steps::kFood1, 1, heal_state::NotBegun);
-    initMedicalRecord(steps::kFood2, 1, heal_state::NotBegun);
+    m_steps.add(steps::kOpenLock, 1);
+    m_steps.add(steps::kExpellingChain, 1);
+    m_steps.add(steps::kCutNurse, kWounds);
+    m_steps.add(steps::kCleaningBlot, kBlots);
+    m_steps.add(steps::kFood1, 1);
+    m_steps.add(steps::kFood2, 1);
 }
 
 bool P008_Heal::initPanda()
@@ -68,8 +68,12 @@ void P008_Heal::updatePoint()
 {
     resetLeftEye(m_panda);
     resetRightEye(m_panda);
-    moveBlotsWithPanda();
-    moveWoundsWithPanda();
+    for (const Ref<ZQSprite>& blot : m_blots.all()) {
+        if (const auto rider = m_riders.find(blot.get()); rider != m_riders.end() && blot->isVisible())
+            rider->second.follow();
+    }
+    for (const Ref<ZQSprite>& wound : m_wounds.all())
+        m_riders[wound.get()].follow();
     countDwell();
 }
 
@@ -85,18 +89,15 @@ bool P008_Heal::showDialog(const std::string& layoutFile, layerJsonTag tag)
     return isReady;
 }
 
-void P008_Heal::finishStepOf(ZQSprite* tool, float wait)
+void P008_Heal::finishStepOf(Tool& tool, float wait)
 {
-    finishStep(*this, recordOf(tool), wait, [this, tool] { seeRightMark(tool); });
-}
-
-void P008_Heal::seeRightMark(ZQSprite* tool)
-{
-    showTick(*tool);
-    oneStepFinished();
-    if (m_finishedSteps == m_healCount)
-        stopToolSpriteGuide();
-    cheerIfCured(true);
+    m_steps.finish(
+        tool.record().name, wait, [this, &tool] { m_tools.showTick(tool); },
+        [this] {
+            if (m_finishedSteps == m_healCount)
+                stopToolSpriteGuide();
+            cheerIfCured(true);
+        });
 }
 
 void P008_Heal::cheerIfCured(bool loop)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/page/TPBase.h"
+#include "games/common/Bones.h"
 #include "games/common/CloseUp.h"
+#include "games/common/StepBook.h"
 #include "games/common/Targets.h"
 #include "games/common/Throttle.h"
+#include "games/common/Tools.h"
 
 namespace engine {
 class ParticleSystem;
@@ -18,16 +21,22 @@ class P008_Heal : public TPBase {
 public:
     static constexpr int kPage = 1008;
     static constexpr const char* kLayout = "game/json/P008_HealPanda.json";
+    /// The children of a wound: its picture, and the frame that shows when its plaster may come off.
+    static constexpr int kWoundPictureTag = 999;
+    static constexpr int kWoundFrameTag = 1999;
+    /// A blot this faint is wiped away.
+    static constexpr int kBlotGoneOpacity = 6;
 
     bool init() override;
 
 private:
-    /// A tool's user tag.
-    enum class Tool { Screwdriver, Saw, Strip, Hanky, Food1, Food2 };
+    /// In the order of the tools' places.
+    enum class Kind { Screwdriver, Saw, Strip, Hanky, Food1, Food2 };
     enum class layerJsonTag { Padlock, Chain, Plasters };
 
     struct Food {
-        ZQSprite* sprite = nullptr; ///< Its tag is the number of its picture.
+        Tool* tool = nullptr;
+        ZQSprite* sprite = nullptr; ///< The tool's; its tag is the number of its picture.
         ZQSprite* biteZone = nullptr;
     };
 
@@ -62,32 +71,28 @@ private:
     void updatePoint();
     /// False when the close-up's files are damaged.
     bool showDialog(const std::string& layoutFile, layerJsonTag tag);
-    void finishStepOf(ZQSprite* tool, float wait);
-    void seeRightMark(ZQSprite* tool);
+    /// Counts the tool's step once, and shows its tick. The tool may still be picked up, and does nothing then.
+    void finishStepOf(Tool& tool, float wait);
     void cheerIfCured(bool loop);
+    /// The blots and the wounds ride on the panda's bones.
+    void initRiders();
 
     // What all tools do (Tools.cpp).
 
     bool initTools();
-    ZQSprite* initTool(LayoutParts& parts, Tool kind);
+    Tool* initTool(LayoutParts& parts, Kind kind, ToolHandlers handlers);
     void addFirstToolHint();
-    void addListenerTo(ZQSprite* tool) override;
-    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch) override;
+    /// What every tool does first.
+    bool pickUp(Tool& tool, const engine::Touch& touch);
+    bool release(const Tool& tool);
     void askForScrewdriver();
-    bool tool_OnMoving(ZQSprite* tool);
-    void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event) override;
-    void sendHome(ZQSprite* tool);
-    void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
-    static Tool kindOf(const ZQSprite* tool) { return static_cast<Tool>(static_cast<int>(tool->getUserTag())); }
-    static MedicalRecord& recordOf(ZQSprite* tool) { return **tool->getUserData<MedicalRecord*>(); }
-    bool isCageOpen() const { return recordOf(m_screwdriver).finished; }
-    static void showInUse(ZQSprite* tool) { tool->loadSpriteTextureAddSuffix("_", "1"); }
-    static void showAtRest(ZQSprite* tool) { tool->loadSpriteTextureRemoveSuffix("_"); }
-    static void pointAt(engine::Vec2 point);
-    static void pointAtLastOf(const Targets& targets);
-    static void stopPointing();
+    /// Home, and the idle hint starts again.
+    void sendHomeAndHint(Tool& tool);
+    bool isCageOpen() const { return m_screwdriver->isDone(); }
+    static void showInUse(const Tool& tool) { tool.sprite().loadSpriteTextureAddSuffix("_", "1"); }
+    static void showAtRest(const Tool& tool) { tool.sprite().loadSpriteTextureRemoveSuffix("_"); }
     /// The drag step of the screwdriver and the saw, which make way for a close-up once they have `arrived`.
-    bool moveToCloseUp(ZQSprite* tool, bool arrived, const std::string& layoutFile, layerJsonTag tag);
+    bool moveToCloseUp(Tool& tool, bool arrived, const std::string& layoutFile, layerJsonTag tag);
 
     // Padlock.cpp.
 
@@ -120,7 +125,6 @@ private:
     // Plasters.cpp.
 
     void initDisease(LayoutParts& parts);
-    void moveWoundsWithPanda();
     bool moveStrip();
     void flyStripTo(ZQSprite* wound);
     void showAidListDialog();
@@ -134,7 +138,6 @@ private:
     // Blots.cpp.
 
     void initBlots(LayoutParts& parts);
-    void moveBlotsWithPanda();
     void pickUpHanky();
     bool moveHanky();
     /// True when the blot is gone.
@@ -152,11 +155,13 @@ private:
     void clearFoodAway(const Food& food);
     void afterEatingFood();
 
+    StepBook m_steps{*this};
+    Toolbox m_tools{*this, m_steps};
     ZQSkeletonAnimation* m_panda = nullptr;
-    ZQSprite* m_screwdriver = nullptr;
-    ZQSprite* m_saw = nullptr;
-    ZQSprite* m_strip = nullptr;
-    ZQSprite* m_hanky = nullptr;
+    Tool* m_screwdriver = nullptr;
+    Tool* m_saw = nullptr;
+    Tool* m_strip = nullptr;
+    Tool* m_hanky = nullptr;
     ZQSprite* m_screwdriverGlove = nullptr;
     CloseUp m_closeUp;
     Throttle m_throttle; ///< Of the padlock's counts and of the scrubbing sound.
@@ -172,6 +177,8 @@ private:
     int m_plasteredCount = 0;
 
     Targets m_blots;
+    /// Of the blots and the wounds, while they are on the panda.
+    std::map<const engine::Node*, BoneRider> m_riders;
     engine::ParticleSystem* m_lastDust = nullptr;
 
     ZQSprite* m_mouth = nullptr;

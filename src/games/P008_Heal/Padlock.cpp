@@ -2,6 +2,7 @@
 #include "engine/actions/Actions.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -32,14 +33,14 @@ void P008_Heal::pickUpScrewdriver()
 {
     if (isCageOpen())
         return;
-    showInUse(m_screwdriver);
+    showInUse(*m_screwdriver);
     pointAt(kDoorHint);
 }
 
 bool P008_Heal::moveScrewdriver()
 {
-    const bool arrived = m_screwdriver->getContentRectInWorld().contains(m_door->getWorldPosition());
-    return moveToCloseUp(m_screwdriver, arrived, "game/json/P008_LockJson.json", layerJsonTag::Padlock);
+    const bool arrived = m_screwdriver->sprite().getContentRectInWorld().contains(m_door->getWorldPosition());
+    return moveToCloseUp(*m_screwdriver, arrived, "game/json/P008_LockJson.json", layerJsonTag::Padlock);
 }
 
 bool P008_Heal::initLock()
@@ -116,7 +117,7 @@ void P008_Heal::openLock()
     m_padlock.shackle->runAction(
         sequence(rotateBy(0.3f, 40), after(0.3f, [this] { dialogClose(); }), after(0.3f, [this] { cageOpen(); })));
 
-    finishStepOf(m_screwdriver, 0.5f);
+    finishStepOf(*m_screwdriver, 0.5f);
     for (const char* step :
          {steps::kExpellingChain, steps::kCleaningBlot, steps::kCutNurse, steps::kFood1, steps::kFood2})
         setToolSpriteShakeEnableTrue(step);
@@ -125,8 +126,8 @@ void P008_Heal::openLock()
 void P008_Heal::dialogClose()
 {
     m_closeUp.close();
-    m_screwdriver->setVisible(true);
-    sendHome(m_screwdriver);
+    m_screwdriver->sprite().setVisible(true);
+    sendHomeAndHint(*m_screwdriver);
 }
 
 void P008_Heal::cageOpen()

@@ -3,6 +3,7 @@
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/common/Bones.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "services/Common.h"
 
 using namespace engine;
@@ -12,14 +13,12 @@ namespace {
 /// The user tag of a wound's picture.
 enum WoundState { kBare, kPlastered, kReadyToComeOff, kComingOff };
 
-constexpr int kPictureTag = 999;
-constexpr int kFrameTag = 1999;
 constexpr float kStripReach = 20;
 constexpr float kSecondsToHeal = 3;
 
 ZQSprite* pictureOf(const Node& wound)
 {
-    return wound.getChildByTag<ZQSprite>(kPictureTag);
+    return wound.getChildByTag<ZQSprite>(P008_Heal::kWoundPictureTag);
 }
 
 bool isIn(WoundState state, const ZQSprite* picture)
@@ -48,8 +47,8 @@ void P008_Heal::initDisease(LayoutParts& parts)
 {
     m_wounds = parts.startingWith("wound0");
     for (ZQSprite* wound : m_wounds.all()) {
-        addCentred(*wound, "game/P008/strip/strip10.png", 1, kFrameTag)->setVisible(false);
-        ZQSprite* picture = addCentred(*wound, "game/P008/wound.png", 2, kPictureTag);
+        addCentred(*wound, "game/P008/strip/strip10.png", 1, kWoundFrameTag)->setVisible(false);
+        ZQSprite* picture = addCentred(*wound, "game/P008/wound.png", 2, kWoundPictureTag);
         picture->setUserTag(kBare);
         picture->noClickMoveEffect();
         picture->moveAble = true;
@@ -59,19 +58,10 @@ void P008_Heal::initDisease(LayoutParts& parts)
     }
 }
 
-void P008_Heal::moveWoundsWithPanda()
-{
-    const Node* seat = m_panda->getParent();
-    const Size size = seat->getContentSize();
-    const Vec2 offset = m_panda->getSavedPosition() - Vec2{size.width, size.height / 2 + 60} + seat->getPosition();
-    for (ZQSprite* wound : m_wounds.all())
-        rideBone(*wound, *m_panda, m_sceneJson->getSubKeyByNode(wound), offset);
-}
-
 bool P008_Heal::moveStrip()
 {
     ZQSprite* hit = m_wounds.firstWhere([this](ZQSprite& wound) {
-        return isOneCollideWithOne(m_strip->getWorldPosition(), &wound, true, kStripReach, kStripReach) &&
+        return isOneCollideWithOne(m_strip->sprite().getWorldPosition(), &wound, true, kStripReach, kStripReach) &&
                isIn(kBare, pictureOf(wound));
     });
     if (hit)
@@ -82,12 +72,13 @@ bool P008_Heal::moveStrip()
 void P008_Heal::flyStripTo(ZQSprite* wound)
 {
     stopPointing();
-    recordOf(m_strip).state = heal_state::UnderWay;
+    m_strip->record().state = heal_state::UnderWay;
     m_lastWound = wound;
     // Locked by this flag, because any tool that gets home enables the whole page.
-    m_strip->moveAble = false;
-    m_strip->runAction(sequence(delay(0.1f), moveTo(0.3f, wound->getPosition()),
-                                spawn(scaleTo(0.2f, 0.4f * m_strip->getSavedScale()), rotateBy(0.2f, 90))));
+    m_tools.lock(*m_strip, true);
+    m_strip->sprite().runAction(
+        sequence(delay(0.1f), moveTo(0.3f, wound->getPosition()),
+                 spawn(scaleTo(0.2f, 0.4f * m_strip->sprite().getSavedScale()), rotateBy(0.2f, 90))));
     // Runs on the page: the idle hint may stop the strip's own actions.
     runAction(after(0.7f, [this] { showAidListDialog(); }));
 }
@@ -96,7 +87,7 @@ void P008_Heal::showAidListDialog()
 {
     if (showDialog("game/json/P008_CutNurse.json", layerJsonTag::Plasters))
         return;
-    restoreToolStatus(m_strip, 0, true);
+    m_tools.sendHome(*m_strip, 0);
     offerStripAgain();
 }
 
@@ -119,13 +110,13 @@ void P008_Heal::onAidChoose(const ZQSprite* plaster)
     picture->loadSpriteTextureRemoveSuffix("_", false);
     picture->setUserTag(kPlastered);
     picture->runAction(sequence(delay(kSecondsToHeal), ZQActionSetUserTag::create(kReadyToComeOff)));
-    auto* frame = m_lastWound->getChildByTag<ZQSprite>(kFrameTag);
+    auto* frame = m_lastWound->getChildByTag<ZQSprite>(kWoundFrameTag);
     frame->runAction(sequence(delay(kSecondsToHeal), show(), call([frame] { playFrameAni(frame); })));
     ++m_plasteredCount;
     finishCure();
 
-    m_strip->restoreSavedPosition();
-    m_strip->restoreSavedRotate();
+    m_strip->sprite().restoreSavedPosition();
+    m_strip->sprite().restoreSavedRotate();
     offerStripAgain();
     m_closeUp.close();
 }
@@ -136,24 +127,24 @@ void P008_Heal::onCloseButtonClick()
         return;
     m_closeUp.close();
     Common::sound.play("general:close");
-    restoreToolStatus(m_strip, 0, true);
+    m_tools.sendHome(*m_strip, 0);
     offerStripAgain();
 }
 
 void P008_Heal::offerStripAgain()
 {
     constexpr float kSecondsToGrow = 0.5f;
-    if (MedicalRecord& record = recordOf(m_strip); !record.finished)
+    if (MedicalRecord& record = m_strip->record(); !record.finished)
         record.state = heal_state::NotBegun;
-    m_strip->setScale(0.5f);
-    m_strip->restoreSavedScale(kSecondsToGrow);
-    runAction(after(kSecondsToGrow, [this] { openMoveAble(m_strip); }));
+    m_strip->sprite().setScale(0.5f);
+    m_strip->sprite().restoreSavedScale(kSecondsToGrow);
+    runAction(after(kSecondsToGrow, [this] { m_tools.lock(*m_strip, false); }));
 }
 
 void P008_Heal::finishCure()
 {
-    if (m_plasteredCount == recordOf(m_strip).count)
-        finishStepOf(m_strip, 0.8f);
+    if (m_plasteredCount == m_strip->record().count)
+        finishStepOf(*m_strip, 0.8f);
 }
 
 void P008_Heal::onDiseaseClick(ZQSprite* picture)

@@ -1,9 +1,9 @@
 #include "core/content/StepNames.h"
 #include "core/page/Glove.h"
-#include "core/page/TTip.h"
 #include "engine/actions/Actions.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/common/LayoutParts.h"
+#include "games/common/Pointing.h"
 #include "games/common/Steps.h"
 #include "services/Common.h"
 
@@ -11,143 +11,123 @@ using namespace engine;
 
 namespace {
 
-struct ToolFacts {
+struct ToolPlace {
     const char* node = nullptr;
     const char* step = nullptr;
     Vec2 glovePoint;
 };
 
-/// In the order of the tools' user tags.
-constexpr ToolFacts kTools[] = {
+/// In the order of the tools' kinds.
+constexpr ToolPlace kTools[] = {
     {"screwdriver", steps::kOpenLock, {610, 380}}, {"saw", steps::kExpellingChain, {760, 330}},
     {"strip", steps::kCutNurse, {610, 380}},       {"hanky", steps::kCleaningBlot, {610, 380}},
     {"food_1", steps::kFood1, {660, 400}},         {"food_2", steps::kFood2, {660, 400}},
 };
 
 constexpr Vec2 kMouthHint{660, 400};
-constexpr float kHintScale = 0.5f;
 constexpr int kHeldZOrder = 10;
 
 } // namespace
 
 bool P008_Heal::initTools()
 {
+    m_tools.setTouching({.priority = std::nullopt, .isAnnounced = false, .releasesOnlyFromADrag = true});
+    m_tools.setRules({.pickUp = [this](Tool& tool, const Touch& touch) { return pickUp(tool, touch); },
+                      .drag =
+                          [this](Tool& tool, ZQTouchEvent&) {
+                              const bool mayMove = !tool.isDone() && (&tool == m_screwdriver || isCageOpen());
+                              return mayMove ? std::nullopt : std::optional(false);
+                          },
+                      .release = [this](Tool& tool, ZQTouchEvent&) { return release(tool); }});
+    m_tools.setHandlers({.release = [this](Tool& tool, ZQTouchEvent&) { sendHomeAndHint(tool); },
+                         .landed =
+                             [](Tool&) {
+                                 Common::sound.play("general:sfx_04");
+                                 stopPointing();
+                             }});
     LayoutParts parts(*m_sceneJson);
-    m_screwdriver = initTool(parts, Tool::Screwdriver);
+    // The screwdriver and the saw make way for their close-ups, and do not go home from them.
+    const auto homeUnlessAway = [this](Tool& tool, ZQTouchEvent&) {
+        showAtRest(tool);
+        if (tool.sprite().isVisible() && !tool.isDone())
+            sendHomeAndHint(tool);
+    };
+    m_screwdriver = initTool(parts, Kind::Screwdriver,
+                             {.pickUp = [this](Tool&, const Touch&) { pickUpScrewdriver(); },
+                              .drag = [this](Tool&, ZQTouchEvent&) { return moveScrewdriver(); },
+                              .release = homeUnlessAway});
     m_door = parts.sprite("door_1");
     m_openDoors = {parts.sprite("cage_left"), parts.sprite("cage_right")};
-    m_saw = initTool(parts, Tool::Saw);
+    m_saw = initTool(parts, Kind::Saw,
+                     {.pickUp = [this](Tool&, const Touch&) { pickUpSaw(); },
+                      .drag = [this](Tool&, ZQTouchEvent&) { return moveSaw(); },
+                      .release = homeUnlessAway});
     m_fetter = parts.sprite("fetter_1");
-    m_strip = initTool(parts, Tool::Strip);
+    m_strip = initTool(parts, Kind::Strip,
+                       {.pickUp = [this](Tool&, const Touch&) { pointAtMiddleOf(m_wounds.lastVisible()); },
+                        .drag = [this](Tool&, ZQTouchEvent&) { return moveStrip(); }});
     initDisease(parts);
-    m_hanky = initTool(parts, Tool::Hanky);
+    m_hanky = initTool(parts, Kind::Hanky,
+                       {.pickUp = [this](Tool&, const Touch&) { pickUpHanky(); },
+                        .drag = [this](Tool&, ZQTouchEvent&) { return moveHanky(); },
+                        .release = [this](Tool&, ZQTouchEvent&) { releaseHanky(); }});
     initBlots(parts);
     initFeeding(parts);
-    if (!parts.areAllThere())
+    if (!parts.areAllThere() || !m_screwdriver || !m_saw || !m_strip || !m_hanky)
         return false;
     addFirstToolHint();
     return true;
 }
 
-ZQSprite* P008_Heal::initTool(LayoutParts& parts, Tool kind)
+Tool* P008_Heal::initTool(LayoutParts& parts, Kind kind, ToolHandlers handlers)
 {
-    const ToolFacts& facts = kTools[static_cast<int>(kind)];
-    ZQSprite* tool = parts.sprite(facts.node);
-    if (!tool)
-        return nullptr;
-    tool->setUserTag(static_cast<float>(kind));
-    tool->setUserData(findMedicalRecord(facts.step));
-    addListenerTo(tool);
-    registGuideToolSprite(facts.step, tool, kind == Tool::Screwdriver, facts.glovePoint);
-    return tool;
+    const ToolPlace& place = kTools[static_cast<int>(kind)];
+    return m_tools.add(parts, place.node,
+                       {.step = place.step, .mayShake = kind == Kind::Screwdriver, .hintPoint = place.glovePoint},
+                       std::move(handlers));
 }
 
 void P008_Heal::addFirstToolHint()
 {
     m_screwdriverGlove = ZQSprite::createOrBlank(glove::kPicture);
-    m_screwdriverGlove->setPosition(m_screwdriver->getPosition() + Vec2{-30, 120});
+    m_screwdriverGlove->setPosition(m_screwdriver->sprite().getPosition() + Vec2{-30, 120});
     m_screwdriverGlove->setRotation(200);
     m_screwdriverGlove->setScale(0.8f);
     m_screwdriverGlove->setVisible(false);
     m_sceneJson->addChild(m_screwdriverGlove, 100);
 }
 
-void P008_Heal::addListenerTo(ZQSprite* tool)
+bool P008_Heal::pickUp(Tool& tool, const Touch& touch)
 {
-    tool->noClickMoveEffect();
-    tool->setRelativeMove(true);
-    tool->swallowTouches = false;
-    tool->setOnTouchAble(this, &P008_Heal::toolOnTouchAble);
-    tool->setOnWillMoveTo(this, &P008_Heal::tool_OnMoving);
-    tool->setOnMoveEnded(this, &P008_Heal::toolOnMoveEnded);
-    saveToolStatus(tool);
-}
-
-void P008_Heal::toolOnTouchAble(ZQSprite* tool, const Touch& touch)
-{
-    const Tool kind = kindOf(tool);
-    const bool isFood = kind == Tool::Food1 || kind == Tool::Food2;
+    ZQSprite& sprite = tool.sprite();
+    const bool isFood = &tool == m_food1.tool || &tool == m_food2.tool;
     Common::sound.play("general:sfx_03");
-    if (isFood || !isTicked(*tool))
+    if (isFood || !isTicked(sprite))
         stopToolSpriteGuide();
-    tool->setZOrder(kHeldZOrder);
-    m_screwdriver->restoreSavedPosition();
-    if (kind != Tool::Screwdriver && !isCageOpen())
-        return askForScrewdriver();
-
+    sprite.setZOrder(kHeldZOrder);
+    m_screwdriver->sprite().restoreSavedPosition();
+    if (&tool != m_screwdriver && !isCageOpen()) {
+        askForScrewdriver();
+        return false;
+    }
     if (isFood)
         pointAt(kMouthHint);
-    else if (!isTicked(*tool))
-        tool->runAction(moveTo(0.1f, tool->locationInParent(touch)));
-
-    switch (kind) {
-    case Tool::Screwdriver:
-        return pickUpScrewdriver();
-    case Tool::Saw:
-        return pickUpSaw();
-    case Tool::Strip:
-        return pointAtLastOf(m_wounds);
-    case Tool::Hanky:
-        return pickUpHanky();
-    case Tool::Food1:
-        return;
-    case Tool::Food2:
-        return pickUpFood2();
-    }
+    else if (!isTicked(sprite))
+        sprite.runAction(moveTo(0.1f, sprite.locationInParent(touch)));
+    return true;
 }
 
 void P008_Heal::askForScrewdriver()
 {
-    m_screwdriver->runAction(forever(sequence(moveBy(0.3f, {0, 30}), moveBy(0.3f, {0, -30}))));
+    m_screwdriver->sprite().runAction(forever(sequence(moveBy(0.3f, {0, 30}), moveBy(0.3f, {0, -30}))));
     m_screwdriverGlove->setVisible(true);
 }
 
-bool P008_Heal::tool_OnMoving(ZQSprite* tool)
+bool P008_Heal::moveToCloseUp(Tool& tool, bool arrived, const std::string& layoutFile, layerJsonTag tag)
 {
-    if (recordOf(tool).finished || (tool != m_screwdriver && !isCageOpen()))
-        return false;
-    switch (kindOf(tool)) {
-    case Tool::Screwdriver:
-        return moveScrewdriver();
-    case Tool::Saw:
-        return moveSaw();
-    case Tool::Strip:
-        return moveStrip();
-    case Tool::Hanky:
-        return moveHanky();
-    case Tool::Food1:
-        return !m_isFood2Held && moveFood(m_food1);
-    case Tool::Food2:
-        return moveFood(m_food2);
-    }
-    return false;
-}
-
-bool P008_Heal::moveToCloseUp(ZQSprite* tool, bool arrived, const std::string& layoutFile, layerJsonTag tag)
-{
-    MedicalRecord& record = recordOf(tool);
+    MedicalRecord& record = tool.record();
     if (record.state == heal_state::UnderWay) {
-        tool->setVisible(false);
+        tool.sprite().setVisible(false);
         return false;
     }
     if (arrived && showDialog(layoutFile, tag)) {
@@ -157,55 +137,18 @@ bool P008_Heal::moveToCloseUp(ZQSprite* tool, bool arrived, const std::string& l
     return true;
 }
 
-void P008_Heal::toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& /*event*/)
+bool P008_Heal::release(const Tool& tool)
 {
-    if (tool != m_screwdriver) {
+    if (&tool != m_screwdriver) {
         m_screwdriverGlove->setVisible(false);
-        m_screwdriver->stopAllActions();
-        m_screwdriver->restoreSavedPosition(0.1f);
+        m_screwdriver->sprite().stopAllActions();
+        m_screwdriver->sprite().restoreSavedPosition(0.1f);
     }
-    switch (kindOf(tool)) {
-    case Tool::Screwdriver:
-    case Tool::Saw:
-        showAtRest(tool);
-        if (tool->isVisible() && !recordOf(tool).finished)
-            sendHome(tool);
-        return;
-    case Tool::Hanky:
-        return releaseHanky();
-    case Tool::Food2:
-        m_isFood2Held = false;
-        return sendHome(tool);
-    case Tool::Food1:
-    case Tool::Strip:
-        return sendHome(tool);
-    }
+    return true;
 }
 
-void P008_Heal::sendHome(ZQSprite* tool)
+void P008_Heal::sendHomeAndHint(Tool& tool)
 {
-    restoreMyToolStatus(tool, 0.3f, true);
+    m_tools.sendHome(tool);
     resetToolSpriteGuide();
-}
-
-void P008_Heal::onNotifyRestoreMyTool(ZQSprite* /*tool*/, MedicalRecord* /*record*/)
-{
-    Common::sound.play("general:sfx_04");
-    stopPointing();
-}
-
-void P008_Heal::pointAt(Vec2 point)
-{
-    TTip::sharedTip()->start(point, kHintScale);
-}
-
-void P008_Heal::pointAtLastOf(const Targets& targets)
-{
-    if (ZQSprite* target = targets.lastVisible())
-        pointAt(target->getContentRectInWorld().center());
-}
-
-void P008_Heal::stopPointing()
-{
-    TTip::sharedTip()->stop();
 }

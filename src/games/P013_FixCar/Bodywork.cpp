@@ -13,7 +13,6 @@ constexpr const char* kSpraySound = "P013:spraypaint";
 constexpr float kSwingDegrees = 30;
 constexpr float kSecondsPerDent = 1;
 constexpr float kSecondsPerScratch = 1.5f;
-constexpr Vec2 kCanToPaint{-100, 60};
 constexpr float kPaintReach = 20;
 
 ActionRef swing(float rest)

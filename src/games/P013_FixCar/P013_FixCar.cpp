@@ -20,7 +20,7 @@ constexpr int kWireEnds = 6;
 bool P013_FixCar::init()
 {
     setPageNumber(kPage);
-    prefetchPictures(kLayout, {"game/skeleton/elephant/elephant"});
+    prefetchPictures(kLayout, {ElephantShower::kSkeleton});
     if (!PBase::init() || !initScene())
         return false;
     initCureRecords();

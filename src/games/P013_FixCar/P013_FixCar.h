@@ -2,6 +2,7 @@
 
 #include "core/page/PBase.h"
 #include "games/common/CloseUp.h"
+#include "games/common/Shower.h"
 #include "games/common/StepBook.h"
 #include "games/common/Targets.h"
 #include "games/common/Tools.h"
@@ -22,6 +23,10 @@ public:
     static constexpr const char* kCarWound = "CarWound";
     static constexpr const char* kCarTyre = "CarTyre";
     static constexpr const char* kCarOil = "CarOil";
+    /// Where the oil comes out, in the gun's picture.
+    static constexpr engine::Vec2 kGunNozzle{3, 682};
+    /// From the middle of the lacquer can to where it paints.
+    static constexpr engine::Vec2 kCanToPaint{-100, 60};
 
     bool init() override;
     void update(float seconds) override;
@@ -30,9 +35,6 @@ protected:
     void tipStart() override { beginGuideListening(); }
 
 private:
-    /// The tools' kinds, from the top of the column down.
-    enum class Kind { Lead = 1, Hammer, Lacquer, Pump, OilGun };
-
     static constexpr int kToolPriority = -111;
     static constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
     static constexpr float kHeldScale = 1.33f;
@@ -50,9 +52,7 @@ private:
     // What all tools share (Tools.cpp).
 
     bool initTools();
-    void toolOnTouchAble(Tool& tool, const engine::Touch& touch);
-    bool toolOnMoving(Tool& tool);
-    void toolOnMoveEnded(Tool& tool);
+    static void bringForward(Tool& tool);
     static void playPutDown();
 
     // The wash (Wash.cpp).
@@ -62,8 +62,6 @@ private:
     void tishiUpdate();
     void elephantOnTouch();
     void elephantTouchEnded();
-    void startShower();
-    void stopShower();
     void updateMud();
 
     // Dents and scratches (Bodywork.cpp).
@@ -122,10 +120,7 @@ private:
 
     ZQSprite* m_tip = nullptr;
     ZQSprite* m_mud = nullptr;
-    ZQSkeletonAnimation* m_elephant = nullptr;
-    engine::ParticleSystem* m_shower = nullptr;
-    std::int64_t m_pressMillis = 0;
-    bool m_isElephantHeld = false;
+    ElephantShower m_shower;
     bool m_isMudDone = false;
 
     Tool* m_hammer = nullptr;

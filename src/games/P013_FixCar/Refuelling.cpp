@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kOilSound = "P013:refuel";
 constexpr const char* kGunAtRest = "game/P013/oilgun.png";
 constexpr Vec2 kGunGrip{0.1f, 0.83f};
-constexpr Vec2 kNozzle{3, 682};
 constexpr float kMouthReach = 10;
 constexpr int kNeedleTurns = 35;
 constexpr float kDegreesPerTurn = 5;
@@ -37,7 +36,7 @@ void P013_FixCar::pickUpOilGun()
 
 void P013_FixCar::moveOilGun()
 {
-    const Vec2 nozzle = m_oilMouth->getParent()->convertToNodeSpace(m_oilGun->sprite().convertToWorldSpace(kNozzle));
+    const Vec2 nozzle = m_oilMouth->getParent()->convertToNodeSpace(m_oilGun->sprite().convertToWorldSpace(kGunNozzle));
     const Vec2 mouth = m_oilMouth->getPosition();
     if (!Rect{mouth.x - kMouthReach, mouth.y - kMouthReach, 2 * kMouthReach, 2 * kMouthReach}.contains(nozzle)) {
         m_isGunAtMouth = false;

@@ -33,9 +33,59 @@ bool P013_FixCar::initTools()
         return false;
 
     m_tools.setTouching({.priority = kToolPriority, .swallows = true});
-    m_tools.setHandlers({.pickUp = [this](Tool& tool, const Touch& touch) { toolOnTouchAble(tool, touch); },
-                         .drag = [this](Tool& tool, ZQTouchEvent&) { return toolOnMoving(tool); },
-                         .release = [this](Tool& tool, ZQTouchEvent&) { toolOnMoveEnded(tool); }});
+    m_tools.setRules({.pickUp =
+                          [](Tool& tool, const Touch&) {
+                              bringForward(tool);
+                              return true;
+                          },
+                      .drag =
+                          [](Tool& tool, ZQTouchEvent&) {
+                              bringForward(tool);
+                              return std::optional<bool>();
+                          },
+                      .release =
+                          [](Tool& tool, ZQTouchEvent&) {
+                              tool.sprite().setAnchorPoint(kMiddle);
+                              stopPointing();
+                              return true;
+                          }});
+    const ToolHandlers handlers[kTools] = {
+        {.pickUp =
+             [this](Tool& tool, const Touch&) {
+                 tool.sprite().setAnchorPoint(kGrip);
+                 pointAt(m_engine);
+             },
+         .drag =
+             [this](Tool&, ZQTouchEvent&) {
+                 moveLead();
+                 return true;
+             },
+         .release = [this](Tool&, ZQTouchEvent&) { releaseLead(); }},
+        {.pickUp = [this](Tool&, const Touch& touch) { pickUpHammer(touch); },
+         .drag = [this](Tool&, ZQTouchEvent&) { return moveHammer(); },
+         .release = [this](Tool&, ZQTouchEvent&) { releaseHammer(); }},
+        {.pickUp =
+             [this](Tool& tool, const Touch&) {
+                 tool.sprite().setAnchorPoint(kGrip);
+                 pointAt(m_scratches.random());
+             },
+         .drag =
+             [this](Tool&, ZQTouchEvent&) {
+                 moveLacquer();
+                 return true;
+             },
+         .release = [this](Tool&, ZQTouchEvent&) { releaseLacquer(); }},
+        {.pickUp = [this](Tool&, const Touch&) { pickUpPump(); },
+         .drag = [this](Tool&, ZQTouchEvent&) { return movePump(); },
+         .release = [this](Tool&, ZQTouchEvent&) { releasePump(); }},
+        {.pickUp = [this](Tool&, const Touch&) { pickUpOilGun(); },
+         .drag =
+             [this](Tool&, ZQTouchEvent&) {
+                 moveOilGun();
+                 return true;
+             },
+         .release = [this](Tool&, ZQTouchEvent&) { releaseOilGun(); }},
+    };
     std::array<Tool*, kTools> tools{};
     Vec2 place = m_visibleOrigin + m_visibleSize.at({1, 1}) + kFirstRest;
     for (int row = 0; row < kTools; ++row, place += kToNextRest) {
@@ -43,9 +93,9 @@ bool P013_FixCar::initTools()
         m_ticks.at(row)->setPosition(place + kRestToTick);
         m_ticks.at(row)->setVisible(false);
         sprites[row]->setPosition(place);
-        tools[row] = m_tools.add(
-            sprites[row],
-            {.kind = row + 1, .step = column[row].second, .tick = m_ticks.at(row), .hintPoint = kGlovePoint});
+        tools[row] =
+            m_tools.add(sprites[row], {.step = column[row].second, .tick = m_ticks.at(row), .hintPoint = kGlovePoint},
+                        handlers[row]);
     }
     m_lead = tools[0];
     m_hammer = tools[1];
@@ -55,62 +105,10 @@ bool P013_FixCar::initTools()
     return std::ranges::none_of(tools, [](const Tool* tool) { return !tool; });
 }
 
-void P013_FixCar::toolOnTouchAble(Tool& tool, const Touch& touch)
+// A tool in the hand is in front of the car.
+void P013_FixCar::bringForward(Tool& tool)
 {
     tool.sprite().setZOrder(kHeldZOrder);
-    switch (tool.kind<Kind>()) {
-    case Kind::Lead:
-        tool.sprite().setAnchorPoint(kGrip);
-        return pointAt(m_engine);
-    case Kind::Hammer:
-        return pickUpHammer(touch);
-    case Kind::Lacquer:
-        tool.sprite().setAnchorPoint(kGrip);
-        return pointAt(m_scratches.random());
-    case Kind::Pump:
-        return pickUpPump();
-    case Kind::OilGun:
-        return pickUpOilGun();
-    }
-}
-
-bool P013_FixCar::toolOnMoving(Tool& tool)
-{
-    tool.sprite().setZOrder(kHeldZOrder);
-    switch (tool.kind<Kind>()) {
-    case Kind::Hammer:
-        return moveHammer();
-    case Kind::Pump:
-        return movePump();
-    case Kind::Lead:
-        moveLead();
-        break;
-    case Kind::Lacquer:
-        moveLacquer();
-        break;
-    case Kind::OilGun:
-        moveOilGun();
-        break;
-    }
-    return true;
-}
-
-void P013_FixCar::toolOnMoveEnded(Tool& tool)
-{
-    tool.sprite().setAnchorPoint(kMiddle);
-    stopPointing();
-    switch (tool.kind<Kind>()) {
-    case Kind::Lead:
-        return releaseLead();
-    case Kind::Hammer:
-        return releaseHammer();
-    case Kind::Lacquer:
-        return releaseLacquer();
-    case Kind::Pump:
-        return releasePump();
-    case Kind::OilGun:
-        return releaseOilGun();
-    }
 }
 
 void P013_FixCar::playPutDown()

@@ -10,11 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kShowerSound = "P010:shower_10";
-constexpr Vec2 kTrunkTip{473, 569};
-constexpr float kSecondsToWater = 0.7f;
-constexpr float kSecondsToSoak = 1;
-constexpr float kShortestWash = 1;
 constexpr int kCleanOpacity = 25;
 
 } // namespace
@@ -25,10 +20,7 @@ bool P013_FixCar::initElephantAnimation()
     ZQSprite* area = parts.sprite("elephant");
     m_mud = parts.sprite("mud");
     m_tip = parts.sprite("tip");
-    m_elephant = parts.made(ZQSkeletonAnimation::createWithFile("game/skeleton/elephant/elephant.json",
-                                                                "game/skeleton/elephant/elephant.atlas"));
-    m_shower = parts.made(ParticleSystem::create("particles/shower.plist"));
-    if (!parts.areAllThere())
+    if (!parts.areAllThere() || !m_shower.build(*m_jsonLayer, {.position = area->getPosition() + Vec2{100, 40}}))
         return false;
 
     area->setOpacity(0);
@@ -36,19 +28,6 @@ bool P013_FixCar::initElephantAnimation()
     area->setOnTouchAble([this] { elephantOnTouch(); });
     area->setOnWillMoveTo([] { return false; });
     area->setOnMoveEnded([this] { elephantTouchEnded(); });
-
-    m_shower->stop();
-    m_shower->setPosition(kTrunkTip);
-    m_shower->setAngle(338);
-    m_shower->setSpeed(420);
-    m_shower->setScale(1.3f);
-    m_jsonLayer->addChild(m_shower, 100);
-
-    m_elephant->setScale(0.5f);
-    m_elephant->setPosition(area->getPosition() + Vec2{100, 40});
-    m_elephant->setRotationY(180);
-    m_elephant->playAnimation("aniIdle", true);
-    m_jsonLayer->addChild(m_elephant);
 
     initTip();
     scheduleUpdate();
@@ -77,7 +56,7 @@ void P013_FixCar::tishiUpdate()
 void P013_FixCar::update(float /*seconds*/)
 {
     if (isTimeOver())
-        stopShower();
+        m_shower.stopWater();
 }
 
 void P013_FixCar::elephantOnTouch()
@@ -87,56 +66,20 @@ void P013_FixCar::elephantOnTouch()
     m_tip->stopAllActions();
     m_tip->setVisible(false);
     m_tip->setOpacity(0);
-    // The stop that a short press has left waiting must still run.
-    if (m_elephant->getPlayingAnimationName() != "aniIdle")
-        return;
-
-    m_elephant->stopAllActions();
-    m_elephant->playAnimation("aniWater01", false);
-    stopToolSpriteGuide();
-    m_isElephantHeld = true;
-    m_pressMillis = ZQUtils::millisecond();
-    m_elephant->runAction(sequence(after(kSecondsToWater, [this] { startShower(); }),
-                                   after(kSecondsToSoak, [this] { schedule(&P013_FixCar::updateMud); })));
+    if (m_shower.press([this] { updateMud(); }))
+        stopToolSpriteGuide();
 }
 
 void P013_FixCar::elephantTouchEnded()
 {
-    if (isTimeOver() || !std::exchange(m_isElephantHeld, false))
-        return;
-    unschedule(&P013_FixCar::updateMud);
-    const auto stop = [this] {
-        m_elephant->stopAllActions();
-        stopShower();
-    };
-    if (m_elephant->getPlayingAnimationName() == "aniWater01") {
-        const float held = static_cast<float>(ZQUtils::millisecond() - m_pressMillis) / 1000;
-        m_elephant->addAnimation("aniWater03", false, 0, m_elephant->getAnimation("aniWater01")->duration + 0.2f);
-        m_elephant->runAction(after(std::max(kShortestWash - held, 0.f), stop));
-    } else {
-        stop();
-        m_elephant->playAnimation("aniWater03", false);
-    }
-    m_elephant->addAnimation("aniIdle", true);
-}
-
-void P013_FixCar::startShower()
-{
-    Common::sound.play(kShowerSound);
-    m_shower->restart();
-}
-
-void P013_FixCar::stopShower()
-{
-    Common::sound.stop(kShowerSound);
-    Common::sound.stop("general:spray");
-    m_shower->stop();
+    if (!isTimeOver())
+        m_shower.release();
 }
 
 void P013_FixCar::updateMud()
 {
     if (isTimeOver())
-        return unschedule(&P013_FixCar::updateMud);
+        return m_shower.stopWater();
     m_mud->setOpacity(static_cast<std::uint8_t>(std::max(m_mud->getOpacity() - 1, 0)));
     if (m_mud->getOpacity() >= kCleanOpacity || std::exchange(m_isMudDone, true))
         return;
@@ -146,7 +89,6 @@ void P013_FixCar::updateMud()
         glitter->setScale(1.3f);
         m_jsonLayer->addChild(glitter, 13);
     }
-    unschedule(&P013_FixCar::updateMud);
-    stopShower();
+    m_shower.stopWater();
     oneStepFinished();
 }

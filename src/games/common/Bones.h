@@ -4,8 +4,8 @@
 
 class AnimationObject;
 
-// For what is drawn on an animal but is no part of its skeleton; call them in every step. A missing bone logs an error
-// and leaves the rider alone.
+// For what is drawn on an animal but is no part of its skeleton, looked up by name in every step; a `BoneRider` finds
+// its bone once. A missing bone logs an error and leaves the rider alone.
 
 /// Puts the rider at the bone's `getBoneWorldPosition` plus `offset`.
 inline void rideBone(engine::Node& rider, ZQSkeletonAnimation& animal, std::string_view bone, engine::Vec2 offset = {})
@@ -21,16 +21,17 @@ inline void turnWithBone(engine::Node& rider, ZQSkeletonAnimation& animal, std::
         rider.setRotation(degrees - found->worldRotation);
 }
 
-/// Keeps a node on a bone of an animal, which it finds once: a missing bone is one logged error, and the rider then
-/// stays where it is. Call `follow` in every step.
-///
-///     m_plaster = BoneRider(*m_plasterSprite, *m_panda, "wound1", {.offset = {4, -2}, .turns = true});
+/// Where a rider sits on its bone.
 struct BoneSeat {
     engine::Vec2 offset; ///< Added to the bone's place.
     bool turns = false;  ///< The rider turns as the bone does.
     float degrees = 0;   ///< And this much further.
 };
 
+/// Keeps a node that is drawn on an animal, but is no part of its skeleton, on a bone, which it finds once: a missing
+/// bone is one logged error, and the rider then stays where it is. Call `follow` in every step.
+///
+///     m_riders[blot] = BoneRider(*blot, *m_panda, "belly", {.offset = {4, -2}, .turns = true});
 class BoneRider {
 public:
     using Seat = BoneSeat;

@@ -35,6 +35,15 @@ void CloseUp::setOnClick(Node* node, std::function<void()> handler)
     });
 }
 
+void CloseUp::setOnCloseButton(std::function<void()> handler)
+{
+    m_dialog->setOnBackKey([this, owner = m_layout, handler] {
+        if (m_isOpen && m_layout == owner)
+            handler();
+    });
+    setOnClick(m_layout->find("close"), std::move(handler));
+}
+
 void CloseUp::show(Node& page)
 {
     m_isOpen = true;

@@ -24,8 +24,8 @@ public:
 
     /// Makes the node clickable. The handler runs only while the close-up is open, never while it fades.
     void setOnClick(engine::Node* node, std::function<void()> handler);
-    /// The same for the button "close". The handler does the closing.
-    void setOnCloseButton(std::function<void()> handler) { setOnClick(m_layout->find("close"), std::move(handler)); }
+    /// The same for the button "close", which the back key presses too. The handler does the closing.
+    void setOnCloseButton(std::function<void()> handler);
 
     /// Adds it to the page and opens it, with "general:open".
     void show(engine::Node& page);

@@ -12,6 +12,13 @@ void drawEvenIfHidden(Node& node)
     node.setVisible(wasVisible);
 }
 
+void drawInto(RenderTexture& texture, Node& node)
+{
+    texture.begin();
+    drawEvenIfHidden(node);
+    texture.end();
+}
+
 void redraw(RenderTexture& texture, std::initializer_list<Node*> nodes, Color4 clear)
 {
     texture.beginWithClear(clear);

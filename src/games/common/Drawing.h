@@ -13,6 +13,9 @@ class RenderTexture;
 /// was.
 void drawEvenIfHidden(engine::Node& node);
 
+/// Draws the node over what the texture holds, as if it were shown.
+void drawInto(engine::RenderTexture& texture, engine::Node& node);
+
 /// Clears the texture and draws the nodes into it in turn, each as if it were shown.
 void redraw(engine::RenderTexture& texture, std::initializer_list<engine::Node*> nodes,
             engine::Color4 clear = {0, 0, 0, 0});

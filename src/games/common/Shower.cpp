@@ -46,10 +46,10 @@ bool ElephantShower::build(Node& parent, const Look& look)
     return true;
 }
 
-void ElephantShower::press(std::function<void()> soak)
+bool ElephantShower::press(std::function<void()> soak)
 {
     if (m_elephant->getPlayingAnimationName() != "aniIdle")
-        return;
+        return false;
     m_elephant->stopAllActions();
     m_elephant->playAnimation("aniWater01", false);
     m_isHeld = true;
@@ -59,6 +59,7 @@ void ElephantShower::press(std::function<void()> soak)
                                        if (m_soak)
                                            m_elephant->timers().schedule(kSoaking, 0, [this](float) { m_soak(); });
                                    })));
+    return true;
 }
 
 void ElephantShower::release()

@@ -42,8 +42,8 @@ public:
     ZQSkeletonAnimation* elephant() const { return m_elephant; }
     engine::ParticleSystem* water() const { return m_water; }
 
-    /// Nothing while he is still busy with a press before, so that its stop runs.
-    void press(std::function<void()> soak);
+    /// False, and nothing done, while he is still busy with a press before, so that its stop runs.
+    bool press(std::function<void()> soak);
     void release();
     /// The water and its sound stop at once; he goes on as he was.
     void stopWater();

@@ -16,10 +16,6 @@ MedicalRecord* StepBook::add(std::string_view name, int count)
 
 MedicalRecord* StepBook::addOwn(std::string_view name, int count)
 {
-    if (!find(m_page.getRecords(), name)) {
-        log::error("the step \"{}\" has no record of the page's", name);
-        return nullptr;
-    }
     return &m_own.emplace_back(MedicalRecord{.name = std::string(name), .count = count});
 }
 
@@ -51,7 +47,7 @@ bool StepBook::isFinished(std::string_view name) const
     return found && found->finished;
 }
 
-bool StepBook::finish(std::string_view name, float wait, std::function<void()> then)
+bool StepBook::finish(std::string_view name, float wait, std::function<void()> then, std::function<void()> afterCount)
 {
     MedicalRecord* counted = pageRecord(name);
     if (!counted || std::exchange(counted->finished, true))
@@ -61,10 +57,12 @@ bool StepBook::finish(std::string_view name, float wait, std::function<void()> t
         own->finished = true;
         own->state = heal_state::Done;
     }
-    auto count = [this, then = std::move(then)] {
+    auto count = [this, then = std::move(then), afterCount = std::move(afterCount)] {
         if (then)
             then();
         m_page.oneStepFinished();
+        if (afterCount)
+            afterCount();
     };
     if (wait > 0)
         m_page.runAction(after(wait, std::move(count)));

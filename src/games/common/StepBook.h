@@ -21,7 +21,8 @@ public:
 
     /// A step among the page's records, with the units of work it takes.
     MedicalRecord* add(std::string_view name, int count);
-    /// The game's own record of a step that it has added, which `record` gives from then on.
+    /// The game's own record of a step, which `record` gives from then on; or of a count of its own that the page does
+    /// not count.
     MedicalRecord* addOwn(std::string_view name, int count);
 
     /// The game's own record of the step if it has one, else the page's.
@@ -31,9 +32,11 @@ public:
 
     bool isFinished(std::string_view name) const;
     /// Marks the step done in both records and counts it on the page after `wait` seconds, or at once for 0: `then`
-    /// runs first (to show a tick, say), and `oneStepFinished` after it. The wait runs on the page, so that nothing a
-    /// tool does can lose the count. A step counts once: false, and nothing done, when it was finished already.
-    bool finish(std::string_view name, float wait = 0, std::function<void()> then = nullptr);
+    /// runs first (to show a tick, say), `oneStepFinished` after it, and `afterCount` last. The wait runs on the page,
+    /// so that nothing a tool does can lose the count. A step counts once: false, and nothing done, when it was
+    /// finished already.
+    bool finish(std::string_view name, float wait = 0, std::function<void()> then = nullptr,
+                std::function<void()> afterCount = nullptr);
 
 private:
     MedicalRecord* find(const std::deque<MedicalRecord>& records, std::string_view name) const;

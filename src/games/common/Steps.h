@@ -17,6 +17,7 @@ bool finishStep(PBase& page, MedicalRecord& record, float wait, std::function<vo
 /// The tag of the child that marks a tool's step as done.
 constexpr int kTickTag = 100;
 
-/// Shows the tool's tick, if it has one.
+/// Shows the tool's tick child, if it has one.
 void showTick(const engine::Node& tool);
+/// Whether the tool's tick child is shown.
 bool isTicked(const engine::Node& tool);

@@ -54,33 +54,44 @@ void Toolbox::listen(Tool& tool)
     ZQSprite& sprite = tool.sprite();
     sprite.noClickMoveEffect();
     sprite.setRelativeMove(m_touching.isRelative);
-    sprite.swallowTouches = m_touching.swallows;
-    sprite.touchPriority = m_touching.priority;
+    if (m_touching.swallows)
+        sprite.swallowTouches = *m_touching.swallows;
+    if (m_touching.priority)
+        sprite.touchPriority = *m_touching.priority;
     sprite.moveAble = true;
     // Registered even when it is locked before it enters the scene, so that unlocking it later is enough.
     sprite.touchAble = true;
     sprite.setOnTouchAble([this, &tool](const Touch& touch) {
+        // Taken on its way home: the flight is over.
+        if (isFlyingHome(tool))
+            tool.sprite().stopAllActions();
         if (m_touching.isAnnounced) {
             Common::sound.play("general:sfx_03");
             m_page.stopToolSpriteGuide();
         }
-        if (const auto& pickUp = handlersOf(tool).pickUp)
+        if (m_rules.pickUp && !m_rules.pickUp(tool, touch))
+            return;
+        if (const auto& pickUp = handler(tool, &ToolHandlers::pickUp))
             pickUp(tool, touch);
     });
     sprite.setOnWillMoveTo([this, &tool](ZQTouchEvent& event) {
-        const auto& drag = handlersOf(tool).drag;
+        if (m_rules.drag) {
+            if (const std::optional<bool> follows = m_rules.drag(tool, event))
+                return *follows;
+        }
+        const auto& drag = handler(tool, &ToolHandlers::drag);
         return !drag || drag(tool, event);
     });
     sprite.setOnTouchEnded([this, &tool](ZQTouchEvent& event) {
-        if (const auto& release = handlersOf(tool).release)
+        const ZQSprite& held = tool.sprite();
+        // A flight home locks a tool too, but a drag that it cut short still ends.
+        if (m_touching.releasesOnlyFromADrag && (tool.m_isLocked || (held.isMaybeClick() && held.clickAble)))
+            return;
+        if (m_rules.release && !m_rules.release(tool, event))
+            return;
+        if (const auto& release = handler(tool, &ToolHandlers::release))
             release(tool, event);
     });
-}
-
-const ToolHandlers& Toolbox::handlersOf(const Tool& tool) const
-{
-    const ToolHandlers& own = tool.m_handlers;
-    return own.pickUp || own.drag || own.release || own.landed ? own : m_handlers;
 }
 
 Tool* Toolbox::of(const Node* sprite) const
@@ -106,7 +117,7 @@ void Toolbox::sendHome(Tool& tool, float seconds, bool mayBeTakenOnItsWay)
         &tool.sprite(), seconds, true,
         [this, &tool] {
             tool.sprite().moveAble = !tool.m_isLocked;
-            if (const auto& landed = handlersOf(tool).landed)
+            if (const auto& landed = handler(tool, &ToolHandlers::landed))
                 landed(tool);
         },
         !mayBeTakenOnItsWay);
@@ -153,8 +164,10 @@ void Toolbox::showTick(const Tool& tool, float wait) const
         tick->setVisible(true);
 }
 
-void Toolbox::setToolsEnabled(bool enabled)
+void Toolbox::setToolsEnabled(bool enabled, const Tool* except)
 {
-    for (const auto& tool : m_tools)
-        tool->sprite().setEnabled(enabled && !tool->isDone(), true);
+    for (const auto& tool : m_tools) {
+        if (tool.get() != except)
+            tool->sprite().setEnabled(enabled && !tool->isDone(), true);
+    }
 }

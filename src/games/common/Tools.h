@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -33,12 +35,41 @@ struct ToolFacts {
 
 /// What a game's tools do. Each may be left out; `drag` answers whether the tool follows the finger this time.
 struct ToolHandlers {
+    /// Of a tool whose work is the game's own member functions, which take nothing; `nullptr` for what it does not do.
+    ///
+    ///     ToolHandlers::of(this, &P006_Heal::startShaver, &P006_Heal::moveShaver, &P006_Heal::releaseShaver)
+    template <class Game, class PickUp, class Drag, class Release>
+    static ToolHandlers of(Game* game, PickUp pickUp, Drag drag, Release release);
+
     std::function<void(Tool&, const engine::Touch&)> pickUp;
     std::function<bool(Tool&, ZQTouchEvent&)> drag;
-    /// Every time the finger leaves a tool that it held, whether the tool moved or not.
+    /// When the finger leaves a tool that it held, whether the tool moved or not (but see `releasesOnlyFromADrag`).
     std::function<void(Tool&, ZQTouchEvent&)> release;
     /// A tool sent home is back in the tray.
     std::function<void(Tool&)> landed;
+};
+
+template <class Game, class PickUp, class Drag, class Release>
+ToolHandlers ToolHandlers::of(Game* game, PickUp pickUp, Drag drag, Release release)
+{
+    ToolHandlers handlers;
+    if constexpr (!std::is_null_pointer_v<PickUp>)
+        handlers.pickUp = [game, pickUp](Tool&, const engine::Touch&) { std::invoke(pickUp, game); };
+    if constexpr (!std::is_null_pointer_v<Drag>)
+        handlers.drag = [game, drag](Tool&, ZQTouchEvent&) { return std::invoke(drag, game); };
+    if constexpr (!std::is_null_pointer_v<Release>)
+        handlers.release = [game, release](Tool&, ZQTouchEvent&) { std::invoke(release, game); };
+    return handlers;
+}
+
+/// What every tool of a game does first, before what it does of its own (its `ToolHandlers`). Each may be left out.
+struct ToolRules {
+    /// False: the touch does nothing more.
+    std::function<bool(Tool&, const engine::Touch&)> pickUp;
+    /// An answer ends the drag step there, and says whether the tool follows; without one, the tool's own drag answers.
+    std::function<std::optional<bool>(Tool&, ZQTouchEvent&)> drag;
+    /// False: the release does nothing more.
+    std::function<bool(Tool&, ZQTouchEvent&)> release;
 };
 
 /// A tool of the game: a sprite of its layout with a kind, a step, a home, a tick and a hint target.
@@ -87,18 +118,27 @@ private:
 ///                          .drag = [this](Tool& tool, ZQTouchEvent&) { return moveTool(tool); },
 ///                          .release = [this](Tool& tool, ZQTouchEvent&) { m_tools.sendHome(tool); }});
 ///     m_forceps = m_tools.add(parts, "forceps", {.kind = kForceps, .step = steps::kToothForceps});
+///
+/// Or each tool says what it does, after rules that all of them follow:
+///
+///     m_tools.setRules({.pickUp = [this](Tool& tool, const Touch&) { return isMouthOpen(); }});
+///     m_tools.add(parts, "forceps", {.step = steps::kToothForceps},
+///                 {.pickUp = [this](Tool&, const Touch&) { pointAt(m_tooth); },
+///                  .drag = [this](Tool&, ZQTouchEvent&) { return moveForceps(); }});
 class Toolbox {
 public:
     static constexpr float kFlightSeconds = 0.3f;
 
     /// How the tools take touches; set it before the first is added.
     struct Touching {
-        int priority = 0;
-        bool swallows = false;
+        std::optional<int> priority = 0;      ///< `std::nullopt` keeps the layout's.
+        std::optional<bool> swallows = false; ///< `std::nullopt` keeps the layout's.
         /// Each step of the finger moves the tool by as much, rather than the whole drag from where it began.
         bool isRelative = true;
         /// Each pick-up plays "general:sfx_03" and stops the idle hint.
         bool isAnnounced = true;
+        /// A release counts only when the game has not locked the tool meanwhile, and it was not merely tapped.
+        bool releasesOnlyFromADrag = false;
     };
 
     Toolbox(PBase& page, StepBook& steps) : m_page(page), m_steps(steps) {}
@@ -106,8 +146,10 @@ public:
     Toolbox& operator=(const Toolbox&) = delete;
 
     void setTouching(const Touching& touching) { m_touching = touching; }
-    /// What every tool does that was added without handlers of its own.
+    /// What a tool does for each event that it has no handler of its own for.
     void setHandlers(ToolHandlers handlers) { m_handlers = std::move(handlers); }
+    /// What every tool does before its handlers.
+    void setRules(ToolRules rules) { m_rules = std::move(rules); }
 
     /// Makes the sprite a tool, movable, at home where it is now, and with the page's idle hint when it has a step.
     /// Null, with one logged error, for a null sprite or a step that the book does not have.
@@ -122,8 +164,8 @@ public:
 
     /// Flies the tool home in `seconds`, its actions stopped first. It is locked at once and, on landing in its saved z
     /// order, unlocked again unless the game has locked it meanwhile; then `landed` runs. A tool that
-    /// `mayBeTakenOnItsWay` keeps its lock as it is, and a child who takes it ends the flight where it is, without a
-    /// landing.
+    /// `mayBeTakenOnItsWay` keeps its lock as it is, and a child who takes it ends the flight where it is: its moves
+    /// stop, and it does not land.
     void sendHome(Tool& tool, float seconds = kFlightSeconds, bool mayBeTakenOnItsWay = false);
     bool isFlyingHome(const Tool& tool) const;
     /// At once. A tool on its way home takes the lock when it lands.
@@ -137,16 +179,23 @@ public:
     /// Shows the tick now, or after `wait` seconds on the page.
     void showTick(const Tool& tool, float wait = 0) const;
 
-    /// Takes every tool out of play, or puts back those whose steps are unfinished. Their locks stay as they are.
-    void setToolsEnabled(bool enabled);
+    /// Takes every tool but `except` out of play, or puts back those whose steps are unfinished. Their locks stay as
+    /// they are.
+    void setToolsEnabled(bool enabled, const Tool* except = nullptr);
 
 private:
     void listen(Tool& tool);
-    const ToolHandlers& handlersOf(const Tool& tool) const;
+    /// The tool's own, or else the one that every tool has.
+    template <class Handler>
+    const Handler& handler(const Tool& tool, Handler ToolHandlers::*event) const
+    {
+        return tool.m_handlers.*event ? tool.m_handlers.*event : m_handlers.*event;
+    }
 
     PBase& m_page;
     StepBook& m_steps;
     Touching m_touching;
     ToolHandlers m_handlers;
+    ToolRules m_rules;
     std::vector<std::unique_ptr<Tool>> m_tools;
 };

@@ -12,6 +12,7 @@ using namespace engine;
 RunningGame::RunningGame(Host& host)
 {
     ZQBridge::setHost(&host);
+    director().begin();
     m_game = makeGame();
     m_hasLaunched = m_game->applicationDidFinishLaunching();
     if (!m_hasLaunched)

@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -17,6 +19,21 @@ using namespace engine;
 namespace {
 
 constexpr int kUsageError = 2;
+
+/// The GL driver that the window loads keeps blocks until the process ends, and is unloaded before the leak check
+/// could see that they are still held. Kept loaded, they are not taken for leaks.
+void keepLibrariesForTheLeakCheck()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                ::dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 int fail(std::string_view reason, int status = EXIT_FAILURE)
 {
@@ -47,6 +64,7 @@ int play(const Options& options)
 
     std::optional<Window> window;
     quietly(options, [&] { window.emplace(options.fullscreen); });
+    keepLibrariesForTheLeakCheck();
     if (!window->failure().empty())
         return fail(window->failure());
 
@@ -68,6 +86,14 @@ int play(const Options& options)
 }
 
 } // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The session bus library, which SDL opens under X, never frees one block of its own.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+#endif
 
 int main(int argc, char** argv)
 {

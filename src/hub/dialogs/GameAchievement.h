@@ -56,6 +56,7 @@ private:
     void onIconBtnClick(int index);
     static void QbombAction(ZQSprite& icon);
     void onCloseBtnClick();
+    void onBackKey() override { onCloseBtnClick(); }
 
     void createAchievement();
     void congratulationsAction();

@@ -214,6 +214,18 @@ void GameGetLock::onThisTouchEnd()
 {
     if (!std::exchange(m_isOutsideTap, false) || !isOpen())
         return;
+    closeUnfinished();
+}
+
+void GameGetLock::onBackKey()
+{
+    // A medal on its way to the board is seen through first.
+    if (!m_isDragging)
+        closeUnfinished();
+}
+
+void GameGetLock::closeUnfinished()
+{
     returnToHub();
     m_site->fadeInTips(0);
     runAction(after(0.5f, [] { GameConsole::shared()->setIsAlreadyPopLayer(false); }));

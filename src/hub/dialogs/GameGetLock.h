@@ -40,6 +40,9 @@ private:
     void onThisTouchAble(const engine::Touch& touch);
     bool onThisWillMoveTo(ZQTouchEvent& drag);
     void onThisTouchEnd();
+    /// As a tap beside the board does.
+    void onBackKey() override;
+    void closeUnfinished();
     void returnToHub();
 
     int m_siteId = 0;

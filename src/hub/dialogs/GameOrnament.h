@@ -40,6 +40,7 @@ private:
     void medalMoveDone();
     void updateOrnamentDataByKey(int index);
     void onCloseBtnClick();
+    void onBackKey() override { onCloseBtnClick(); }
     engine::Vec2 getNodePosInThis(const engine::Node& node) const { return getNodePosInNode(node, *this); }
 
     ZQSprite* m_close = nullptr;

@@ -25,6 +25,7 @@ void HubDialog::initLayerJson()
 void HubDialog::show(Node* parent, int zOrder)
 {
     m_modal = VDModalDialog::create(this);
+    m_modal->setOnBackKey([this] { onBackKey(); });
     setNewTouchPriority(kFramePriority);
     parent->addChild(m_modal, zOrder);
     m_modal->show(VDModalDialogAnimationType::EaseBack);

@@ -19,6 +19,8 @@ protected:
     void initLayerJson();
     void show(engine::Node* parent, int zOrder);
     void closeDialog();
+    /// What the back key does while the dialog is open: what its own way of closing does.
+    virtual void onBackKey() = 0;
 
     static void makeButton(ZQBase& node, const ZQTouchHandler& onClick);
     /// Lets the node follow a touch, without a pressed look, and leave it to others too.

@@ -1,5 +1,6 @@
 #include "hub/stages/DrivingStages.h"
 
+#include "engine/system/Log.h"
 #include "hub/entities/Creature.h"
 #include "hub/entities/MiniGame.h"
 #include "utils/ZQUtils.h"
@@ -25,8 +26,11 @@ void StageCreateScene::onEnter()
     hub().createGameScene();
     // A finger that was down when the last hub left has never been seen to lift.
     console().queryControlTouch() = {};
-    if (!console().queryAvatar())
-        return;
+    // Without the car nothing in the forest can be reached: it leads back to the title.
+    if (!console().queryAvatar()) {
+        log::error("the forest has no car; back to the title");
+        return hub().leaveFor(JumpType::Title);
+    }
 
     if (console().getneedReload()) {
         console().setcurMapPos({});

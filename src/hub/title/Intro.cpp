@@ -79,28 +79,30 @@ bool Welcome::onTouchBegan(const Touch& /*touch*/)
 void Welcome::onShowLeafs()
 {
     ZQSkeletonAnimation* leaves = m_layout->getSubSkeletonByKey("leafs");
-    if (leaves->getPlayingAnimationName() != "animation")
+    if (leaves && leaves->getPlayingAnimationName() != "animation")
         leaves->playAnimation("animation", false);
 }
 
 void Welcome::onShowAnimals()
 {
-    ZQLayer* left = m_layout->getSubLayerByKey("leftLayer");
-    ZQLayer* right = m_layout->getSubLayerByKey("rightLayer");
-    left->runAction(entrance(*left, -kGroupDistance));
-    right->runAction(entrance(*right, kGroupDistance));
+    if (ZQLayer* left = m_layout->getSubLayerByKey("leftLayer"))
+        left->runAction(entrance(*left, -kGroupDistance));
+    if (ZQLayer* right = m_layout->getSubLayerByKey("rightLayer"))
+        right->runAction(entrance(*right, kGroupDistance));
 }
 
 void Welcome::onShowAnimals2()
 {
-    m_layout->getSubLayerByKey("leftLayer")->setVisible(true);
-    m_layout->getSubLayerByKey("rightLayer")->setVisible(true);
+    for (const std::string_view name : {"leftLayer", "rightLayer"}) {
+        if (ZQLayer* group = m_layout->getSubLayerByKey(name))
+            group->setVisible(true);
+    }
 }
 
 void Welcome::onShowHeadline()
 {
     ZQSkeletonAnimation* headline = m_layout->getSubSkeletonByKey("headline");
-    if (headline->isVisible())
+    if (!headline || headline->isVisible())
         return;
     headline->setVisible(true);
     headline->playAnimation("aniIn", false);
@@ -112,7 +114,7 @@ void Welcome::onShowHeadline()
 void Welcome::onShowMonkey()
 {
     ZQSkeletonAnimation* monkey = m_layout->getSubSkeletonByKey("monkey");
-    if (monkey->isVisible())
+    if (!monkey || monkey->isVisible())
         return;
     monkey->setOnSkeletonCompleted(this, &Welcome::onMonkeyCompleted);
     monkey->setVisible(true);
@@ -128,6 +130,8 @@ void Welcome::onMonkeyCompleted(ZQSkeletonAnimation* monkey, int /*track*/)
 void Welcome::addNurse()
 {
     const Node* marker = m_layout->getSubSkeletonByKey("nurse");
+    if (!marker)
+        return;
     m_nurse = DressModel::create();
     m_nurse->setPosition(marker->getPosition() + kNurseAboveMarker);
     m_nurse->setScaleX(std::abs(marker->getScaleX()));
@@ -138,7 +142,8 @@ void Welcome::addNurse()
 void Welcome::onShowNurse()
 {
     addNurse();
-    m_nurse->runAction(sequence(entrance(*m_nurse, kNurseDistance), call([this] { onPlayNurseAni(); })));
+    if (m_nurse)
+        m_nurse->runAction(sequence(entrance(*m_nurse, kNurseDistance), call([this] { onPlayNurseAni(); })));
 }
 
 void Welcome::onShowNurse2()
@@ -147,6 +152,8 @@ void Welcome::onShowNurse2()
     if (m_nurse)
         return;
     addNurse();
+    if (!m_nurse)
+        return;
     m_nurse->saveCurrentPosition();
     m_nurse->runAction(sequence(show(), call([this] { onPlayNurseAni(); })));
 }
@@ -200,8 +207,11 @@ void Welcome::onShowButterfly()
     auto curves = ZQUtils::readBezierActionPlist("game/commond/butterfly.plist", 2.f, false);
     if (curves.size() < 2)
         return;
-    launchButterfly(*m_layout->getSubSkeletonByKey("butterfly01"), "a", std::move(curves[0]));
+    if (ZQSkeletonAnimation* butterfly = m_layout->getSubSkeletonByKey("butterfly01"))
+        launchButterfly(*butterfly, "a", std::move(curves[0]));
     ZQSkeletonAnimation* mirrored = m_layout->getSubSkeletonByKey("butterfly02");
+    if (!mirrored)
+        return;
     launchButterfly(*mirrored, "b", std::move(curves[1]));
     mirrored->setRotationY(180);
 }

@@ -2,6 +2,7 @@
 #include "core/content/Texts.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "engine/system/Log.h"
 #include "framework/layout/ZQSpritePList.h"
 #include "hub/title/Welcome.h"
 #include "services/Common.h"
@@ -44,10 +45,10 @@ void writeToSupport()
 
 } // namespace
 
+// Each of these buttons is left out when its files are damaged; the title stands without it.
 bool Welcome::initToolBar()
 {
-    if (!initInfoDialog())
-        return false;
+    initInfoDialog();
     m_toolbar = VDToolbar::toolbar([this](Node* item) { onButtonClick(item); });
     addChild(m_toolbar);
 
@@ -61,7 +62,7 @@ bool Welcome::initToolBar()
     const Vec2 musicPlace{director().getWinSize().width - m_visibleOrigin.x - musicInset, m_visibleOrigin.y + 7};
 
     m_toolbar->addBackKeyItem();
-    if (!isTelecomStore())
+    if (!isTelecomStore() && m_infoDialog)
         addItem(kInfoTag, "button/uiButton014.png", m_visibleOrigin + Vec2{20, 7}, {0, 0}, scale);
     addItem(kPrivacyTag, "button/privacy.png", m_visibleOrigin + Vec2{180 * scale, 2}, {0, 0}, 0.7f * scale);
     addItem(VDToolbar::kMusicTag, "base/none.png", musicPlace, {1, 0}, scale);
@@ -69,24 +70,26 @@ bool Welcome::initToolBar()
 
     initParentsButton();
     restoreToolBarPosition();
-    if (!isTelecomStore())
-        m_layout->getSubSpriteByKey("parents")->setVisible(false);
+    if (ZQSprite* parents = m_layout->getSubSpriteByKey("parents"); parents && !isTelecomStore())
+        parents->setVisible(false);
     return true;
 }
 
-bool Welcome::initInfoDialog()
+void Welcome::initInfoDialog()
 {
-    ZQSpritePList* board = ZQSpritePList::create("infoDialog/dialog.plist");
+    constexpr std::string_view kFile = "infoDialog/dialog.plist";
+    ZQSpritePList* board = ZQSpritePList::create(kFile);
     if (!board)
-        return false;
+        return;
     for (const std::string_view name : {"btnClose", "btnLikeUs", "btnContactUs", "btnRateForUs"}) {
         if (!board->getSubSpriteByKey(name))
-            return false;
+            return log::error("{}: there is no \"{}\"; the title goes without its information", kFile, name);
         board->setSubSpriteOnClick(name, this, &Welcome::onInfoDialogClick, kButtonPriority);
     }
     board->setScale(1.3f);
     board->setPosition(director().getWinSize().center());
     m_infoDialog = VDModalDialog::create(board);
+    m_infoDialog->setOnBackKey([this] { closeInfoDialog(); });
     addChild(m_infoDialog);
 
     if (ZQUtils::getZorvatChannel() == "GOOGLE_PLAY") {
@@ -95,12 +98,13 @@ bool Welcome::initInfoDialog()
         raise(board->getSubNodeByKey("btnContactUs"), 50);
         raise(board->getSubNodeByKey("btnRateForUs"), 25);
     }
-    return true;
 }
 
 void Welcome::initParentsButton()
 {
     ZQSprite* parents = m_layout->getSubSpriteByKey("parents");
+    if (!parents)
+        return;
     const float y = parents->getWorldPosition().y;
     parents->removeFromParent(false);
     addChild(parents);
@@ -129,15 +133,15 @@ void Welcome::restoreToolBarPosition()
     };
     for (ZQSprite* item : slidingItems())
         putAside(item, -kSlide);
-    putAside(m_layout->getSubSpriteByKey("parents"), kSlide);
+    if (ZQSprite* parents = m_layout->getSubSpriteByKey("parents"))
+        putAside(parents, kSlide);
 }
 
 void Welcome::onShowOtherButton()
 {
     for (ZQSprite* item : slidingItems())
         item->runAction(moveTo(kSlideSeconds, item->getSavedPosition()));
-    if (!isTelecomStore()) {
-        ZQSprite* parents = m_layout->getSubSpriteByKey("parents");
+    if (ZQSprite* parents = m_layout->getSubSpriteByKey("parents"); parents && !isTelecomStore()) {
         parents->runAction(sequence(show(), moveTo(kSlideSeconds, parents->getSavedPosition())));
     }
     showMoreGameButton();
@@ -156,6 +160,8 @@ void Welcome::onButtonClick(Node* item)
     Common::sound.play("general:sfx_11");
     switch (item->getTag()) {
     case kInfoTag:
+        if (!m_infoDialog)
+            return;
         Common::sound.play("general:open");
         return m_infoDialog->show(VDModalDialogAnimationType::Pop);
     case kPrivacyTag:
@@ -175,12 +181,17 @@ void Welcome::onClickParentsButton()
     ZQUtils::showForParentDialog(product::kMoreGamesKey, product::kParentsLink);
 }
 
+void Welcome::closeInfoDialog()
+{
+    Common::sound.play("general:close");
+    m_infoDialog->close(false);
+}
+
 void Welcome::onInfoDialogClick(Node* button)
 {
     switch (button->getTag()) {
     case kCloseTag:
-        Common::sound.play("general:close");
-        return m_infoDialog->close(false);
+        return closeInfoDialog();
     case kLikeUsTag:
         Common::sound.play("general:open");
         return ZQUtils::openURL(product::kSocialLink);

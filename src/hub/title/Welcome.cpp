@@ -4,6 +4,9 @@
 #include "core/page/PBase.h"
 #include "core/router/Middle.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefaults.h"
+#include "engine/system/Log.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "framework/touch/ZQButton.h"
 #include "services/Common.h"
@@ -34,9 +37,7 @@ constexpr std::array kAnimals{
 
 Scene* Welcome::scene()
 {
-    Scene* scene = Scene::create();
-    scene->addChild(engine::create<Welcome>());
-    return scene;
+    return Scene::createWith(engine::create<Welcome>());
 }
 
 bool Welcome::init()
@@ -47,25 +48,36 @@ bool Welcome::init()
     m_visibleOrigin = director().getVisibleOrigin();
 
     m_layout = createWindowLayout("game/json/welcome.json");
-    if (!m_layout || !hasAllNodes())
+    if (!m_layout)
         return false;
+    if (!m_layout->getSubButtonByKey("playButton")) {
+        log::error("{}: there is no play button", m_layout->getJsonFileName());
+        return false;
+    }
     m_layout->setPosition(m_visibleOrigin + m_visibleSize.center());
     addChild(m_layout);
 
     initAnimalSkeletons();
     if (!initToolBar())
         return false;
+    showWhetherItSaves();
     Common::sound.preload("start");
     return true;
 }
 
-bool Welcome::hasAllNodes() const
+// Another window of the game saves in the same folder, so this one saves nothing: the grown-up is told so here.
+void Welcome::showWhetherItSaves()
 {
-    constexpr std::array kFigures{"leafs", "headline", "monkey", "nurse", "butterfly01", "butterfly02"};
-    const auto hasSkeleton = [this](std::string_view name) { return m_layout->getSubSkeletonByKey(name) != nullptr; };
-    return std::ranges::all_of(kFigures, hasSkeleton) && std::ranges::all_of(kAnimals, hasSkeleton, &Animal::name) &&
-           m_layout->getSubLayerByKey("leftLayer") && m_layout->getSubLayerByKey("rightLayer") &&
-           m_layout->getSubButtonByKey("playButton") && m_layout->getSubSpriteByKey("parents");
+    constexpr float kAboveTheBottom = 75;
+    constexpr int kOverTheIntro = 99;
+    if (!userDefaults().isFolderInUse())
+        return;
+    Sprite* notice = Sprite::create("game/title/inUse.png");
+    if (!notice)
+        return;
+    notice->setScale(TO_SCALE_HEIGHT);
+    notice->setPosition(m_visibleOrigin + Vec2{m_visibleSize.width / 2, kAboveTheBottom * TO_SCALE_HEIGHT});
+    addChild(notice, kOverTheIntro);
 }
 
 void Welcome::onEnter()
@@ -83,6 +95,8 @@ void Welcome::initAnimalSkeletons()
 {
     for (const Animal& row : kAnimals) {
         ZQSkeletonAnimation* animal = m_layout->getSubSkeletonByKey(row.name);
+        if (!animal)
+            continue;
         animal->setTag(row.tag);
         animal->swallowTouches = true;
         animal->touchPriority = -animal->getZOrder();

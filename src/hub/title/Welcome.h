@@ -13,7 +13,8 @@ public:
     /// The toolbar's items, beside those that it defines itself.
     enum ButtonTag { kInfoTag = 126, kPrivacyTag = 132 };
 
-    /// Autoreleased. It is empty when the title's files are damaged.
+    /// Autoreleased. Null when the title cannot be built: without its layout or its play button. Any other part that
+    /// is missing or damaged is left out.
     static engine::Scene* scene();
     bool init() override;
 
@@ -34,11 +35,11 @@ private:
     static constexpr int kPlayTag = 0;
 
     // The animals and the play button (Welcome.cpp).
-    bool hasAllNodes() const;
     void initAnimalSkeletons();
     void onAnimalClick(ZQSkeletonAnimation* animal);
     void onAnimalSkeletonCompleted(ZQSkeletonAnimation* animal, int track);
     void onClickPlayButton(engine::Node* button);
+    void showWhetherItSaves();
 
     // The intro (Intro.cpp).
     void onShowLeafs();
@@ -61,7 +62,7 @@ private:
 
     // The buttons for grown-ups (Toolbar.cpp).
     bool initToolBar();
-    bool initInfoDialog();
+    void initInfoDialog();
     void initParentsButton();
     std::vector<ZQSprite*> slidingItems() const;
     void restoreToolBarPosition();
@@ -70,6 +71,8 @@ private:
     void onButtonClick(engine::Node* item);
     void onClickParentsButton();
     void onInfoDialogClick(engine::Node* button);
+    /// By its close button or the back key.
+    void closeInfoDialog();
 
     engine::Size m_visibleSize;
     engine::Vec2 m_visibleOrigin;

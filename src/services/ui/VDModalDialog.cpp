@@ -40,6 +40,9 @@ void VDModalDialog::show(VDModalDialogAnimationType type)
     if (isVisible())
         return;
     m_animationType = type;
+    // The dialog shown last takes the back key first.
+    setKeypadEnabled(false);
+    setKeypadEnabled(true);
     m_content->nodeInstance()->setVisible(false);
     m_content->setEnabled(true, true);
     setVisible(true);
@@ -111,6 +114,12 @@ void VDModalDialog::doCloseAnimation(VDModalDialogAnimationType type)
         node->runAction(sequence(scaleTo(0.2f, scale * 1.3f), scaleTo(0.2f, scale * 0.1f), hide()));
     else if (type == VDModalDialogAnimationType::EaseBack)
         node->runAction(sequence(spawn(fadeOut(0.5f), eased(Ease::BackIn, scaleTo(0.5f, 0.5f))), hide()));
+}
+
+void VDModalDialog::keyBackClicked()
+{
+    if (takesBackKeyFirst())
+        m_onBackKey();
 }
 
 bool VDModalDialog::touchBegan(const Touch& touch)

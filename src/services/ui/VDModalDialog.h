@@ -2,6 +2,8 @@
 
 #include "framework/touch/ZQLayer.h"
 
+#include <functional>
+
 namespace engine {
 class ColorLayer;
 }
@@ -14,7 +16,8 @@ enum class VDModalDialogAnimationType {
 
 /// Shows a framework node over a darkened window, and takes every touch outside it. It starts hidden.
 ///
-/// The content swallows at `kContentPriority`, so what lies inside it needs a lower number to be touched.
+/// The content swallows at `kContentPriority`, so what lies inside it needs a lower number to be touched. While it is
+/// showing, the back key is its alone: it closes the dialog as the dialog's own close does.
 class VDModalDialog : public ZQLayer {
 public:
     static constexpr int kTouchPriority = -99999;
@@ -36,8 +39,13 @@ public:
     ZQBase* getContent() const { return m_content; }
     void setOnClickOutside(Target target, const ZQTouchHandler& handler) { setOnClick(target, handler); }
     void stopFadeTimer();
+    /// What the back key does while the dialog is showing: what its close button, or its way of closing, does. Without
+    /// it the back key is left to the screen.
+    void setOnBackKey(std::function<void()> handler) { m_onBackKey = std::move(handler); }
 
     bool touchBegan(const engine::Touch& touch) override;
+    bool takesBackKeyFirst() const override { return m_onBackKey && isVisible() && isShowing(); }
+    void keyBackClicked() override;
 
 protected:
     virtual void doShowAnimation(VDModalDialogAnimationType type);
@@ -49,6 +57,7 @@ private:
 
     ZQBase* m_content = nullptr;
     engine::ColorLayer* m_mask = nullptr;
+    std::function<void()> m_onBackKey;
     VDModalDialogAnimationType m_animationType = VDModalDialogAnimationType::None;
     std::uint8_t m_contentOpacity = 255;
 };

@@ -17,6 +17,7 @@ bool VDSnapshotLayer::init()
     setCustomizeTouchRect(Rect::from({}, director().getWinSize()), false);
     setVisible(false);
     setEnabled(false, true);
+    setKeypadEnabled(true);
 
     m_frame = ZQSprite::createOrBlank(kFramePicture);
     m_picture = Sprite::create();
@@ -94,6 +95,9 @@ void VDSnapshotLayer::show(Texture* texture, bool flash)
     layOutButtons();
     shrinkToFit();
 
+    // Shown last, it takes the back key before any dialog beneath.
+    setKeypadEnabled(false);
+    setKeypadEnabled(true);
     setVisible(true);
     if (flash)
         playCameraEffect();
@@ -198,6 +202,12 @@ void VDSnapshotLayer::playCameraEffect()
     m_flash->setVisible(true);
     m_flash->setOpacity(255);
     m_flash->runAction(sequence(fadeOut(0.25f), engine::hide(), after(0.3f, [this] { onCameraEffectEnded(); })));
+}
+
+void VDSnapshotLayer::keyBackClicked()
+{
+    if (takesBackKeyFirst())
+        onButtonClick(m_closeButton);
 }
 
 void VDSnapshotLayer::onButtonClick(Node* button)

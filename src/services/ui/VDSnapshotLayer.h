@@ -42,6 +42,10 @@ public:
     void onCameraEffectEnded() { setControlVisibleEnabled(true); }
     void onButtonClick(engine::Node* button);
 
+    /// While the photo is shown, the back key is its close button.
+    bool takesBackKeyFirst() const override { return isVisible() && isEnabled() && m_closeButton; }
+    void keyBackClicked() override;
+
     void setScaleToWidth(float scale) { m_scaleToWidth = scale; }
     void setScaleToHeight(float scale) { m_scaleToHeight = scale; }
     static bool isWideScreenDevice();

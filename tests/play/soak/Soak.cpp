@@ -281,6 +281,7 @@ void Soak::writeRichSave() const
     constexpr int kMedals = 240;
     constexpr int kLeftInTheShop = 3;
     constexpr int kPhotos = 3;
+    constexpr int kLastGameWon = 1006;
     const auto all = [](const utils::CommaList& list, int value) { return std::vector(list.length, value); };
 
     userDefaults().setInt(progress::kMedalCount, kMedals);
@@ -296,6 +297,9 @@ void Soak::writeRichSave() const
     earned.back() = 0;
     utils::setDataByKey(GameAchievement::kEarned.key, earned);
     userDefaults().setInt(progress::kDressUpCount, 4);
+    // The result of the last game won, which the game never clears.
+    userDefaults().setInt(progress::kLastGamePage, kLastGameWon);
+    userDefaults().setInt(progress::kLastGameMedals, 1);
     userDefaults().flush();
 
     for (int photo = 1; photo <= kPhotos; ++photo)

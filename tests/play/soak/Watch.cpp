@@ -58,6 +58,16 @@ PBase* runningPage()
     return nullptr;
 }
 
+int counted()
+{
+    int all = 0;
+    for (const int count : progress::kCures.read())
+        all = progress::added(all, count);
+    for (const int count : progress::kSitesFinished.read())
+        all = progress::added(all, count);
+    return all;
+}
+
 } // namespace
 
 int Watch::ledger()
@@ -71,7 +81,8 @@ int Watch::ledger()
 }
 
 Watch::Watch(std::optional<int> ledger, std::map<std::string, int> visits)
-    : m_launch(now()), m_lastLook(m_launch), m_ledger(ledger.value_or(Watch::ledger())), m_visits(std::move(visits))
+    : m_launch(now()), m_lastLook(m_launch), m_ledger(ledger.value_or(Watch::ledger())), m_visits(std::move(visits)),
+      m_counted(counted())
 {
     m_timers.scheduleUpdate("look", [this](float) { look(); });
     // Saved between launches, so it must not have moved.
@@ -94,6 +105,7 @@ void Watch::look()
     followScenes();
     checkLoops();
     checkMedals();
+    checkCounts();
     m_lastLook = now();
 }
 
@@ -150,6 +162,19 @@ void Watch::checkMedals()
         return fail(
             fmt::format("page {} was won, and {} medals came for page {}'s {}", *m_wonPage, change, wonPage, won));
     m_wonPage.reset();
+}
+
+// The hub counts a game in the statistics as it awards its medals, and never again.
+void Watch::checkCounts()
+{
+    if (const PBase* page = runningPage(); page && page->getPageNumber() != kHubPage && page->isCompleted())
+        m_hasUncountedWin = true;
+    const int counted = ::counted();
+    if (counted == m_counted)
+        return;
+    if (!std::exchange(m_hasUncountedWin, false))
+        fail(fmt::format("the statistics went from {} to {} without a game won", m_counted, counted));
+    m_counted = counted;
 }
 
 void Watch::fail(const std::string& fault)

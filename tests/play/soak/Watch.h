@@ -15,7 +15,8 @@ class Scene;
 /// Looks at the running game after every step, and fails the test at the first of these:
 ///
 /// - a loop that is still sounding once the scene that started it has gone;
-/// - medals that come without a game won, or go without something bought for them.
+/// - medals that come without a game won, or go without something bought for them;
+/// - cures or finished sites counted without a game won, or counted twice for one.
 ///
 /// It lives for one launch of the game; the ledger of medals is handed on to the next.
 class Watch {
@@ -46,6 +47,7 @@ private:
     void followScenes();
     void checkLoops();
     void checkMedals();
+    void checkCounts();
     void fail(const std::string& fault);
     const Scene& sceneAt(std::int64_t time) const;
     /// Since the launch.
@@ -57,6 +59,8 @@ private:
     std::vector<Scene> m_scenes; ///< The last few, oldest first.
     int m_ledger;
     std::map<std::string, int> m_visits;
-    std::optional<int> m_wonPage; ///< A game completed since the last credit.
+    std::optional<int> m_wonPage;   ///< A game completed since the last credit.
+    int m_counted = 0;              ///< All the cures and finished sites of the statistics.
+    bool m_hasUncountedWin = false; ///< A game completed since the statistics last moved.
     bool m_hasFound = false;
 };

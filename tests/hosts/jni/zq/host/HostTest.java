@@ -17,6 +17,8 @@ public final class HostTest {
         System.loadLibrary("vandrelo");
         System.loadLibrary("java-probe");
 
+        // An exit granted before there is a game does not end the game that comes next.
+        ZQUtils.cppcallback(0, null, EXIT);
         startsAndDraws();
         drawsTheSameAfterALostContext();
         carriesRequests();
