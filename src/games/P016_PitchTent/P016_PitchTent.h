@@ -36,6 +36,8 @@ private:
     // The page, its steps and its hints (P016_PitchTent.cpp).
 
     void initRecords();
+    /// The timed set-up and the introduction, as the page base makes them when the page appears.
+    void initGeneral() { autoInitTalking(); }
     /// Counts a job of the step; the last one finishes it.
     bool countDown(std::string_view step);
     void celebrateStep();
