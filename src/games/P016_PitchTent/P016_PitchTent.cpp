@@ -104,7 +104,10 @@ void P016_PitchTent::addListenerTo(ZQSprite* sprite)
 
 void P016_PitchTent::buttonOnTouchAble(ZQSprite* sprite)
 {
-    switch (pieceOf(sprite)) {
+    const Piece* piece = pieceOf(sprite);
+    if (!piece)
+        return;
+    switch (*piece) {
     case Piece::Material:
         return touchMaterial();
     case Piece::Cushion:
@@ -121,7 +124,10 @@ void P016_PitchTent::buttonOnTouchAble(ZQSprite* sprite)
 
 void P016_PitchTent::buttonOnMoving(ZQSprite* sprite, ZQTouchEvent& event)
 {
-    switch (pieceOf(sprite)) {
+    const Piece* piece = pieceOf(sprite);
+    if (!piece)
+        return;
+    switch (*piece) {
     case Piece::Pole:
         return movePole(sprite, numberOf(sprite));
     case Piece::Cushion:
@@ -137,7 +143,10 @@ void P016_PitchTent::buttonOnMoving(ZQSprite* sprite, ZQTouchEvent& event)
 
 void P016_PitchTent::buttonOnMoveEnded(ZQSprite* sprite)
 {
-    switch (pieceOf(sprite)) {
+    const Piece* piece = pieceOf(sprite);
+    if (!piece)
+        return;
+    switch (*piece) {
     case Piece::Material:
         return deliverMaterial();
     case Piece::Cushion:
@@ -150,10 +159,9 @@ void P016_PitchTent::buttonOnMoveEnded(ZQSprite* sprite)
     }
 }
 
-P016_PitchTent::Piece P016_PitchTent::pieceOf(Node* sprite)
+const P016_PitchTent::Piece* P016_PitchTent::pieceOf(Node* sprite)
 {
-    const Piece* piece = sprite->getUserData<Piece>();
-    return piece ? *piece : Piece::Bag;
+    return sprite->getUserData<Piece>();
 }
 
 int P016_PitchTent::numberOf(ZQSprite* sprite)

@@ -49,7 +49,8 @@ private:
     void buttonOnMoving(ZQSprite* sprite, ZQTouchEvent& event);
     void buttonOnMoveEnded(ZQSprite* sprite);
     void restoreButton(ZQSprite* sprite) { restoreToolStatus(sprite, 0.3f, true); }
-    static Piece pieceOf(engine::Node* sprite);
+    /// Null for a node that is no piece.
+    static const Piece* pieceOf(engine::Node* sprite);
     static int numberOf(ZQSprite* sprite);
     static void setPiece(ZQSprite* sprite, Piece piece, int number);
 
