@@ -61,8 +61,12 @@ private:
         ZQSprite& material = part("material");
         if (!press(material))
             return;
-        moveBy(target - material.getWorldPosition(), kChildSpeed);
-        picture("carry");
+        const Vec2 way = target - material.getWorldPosition();
+        moveBy(way * 0.6f, kChildSpeed);
+        picture(look.ends_with("studdle_1.png") ? "carry-pole"
+                : look.ends_with("nail_1.png")  ? "carry-peg"
+                                                : "carry-bag");
+        moveBy(way * 0.4f, kChildSpeed);
     }
 
     ZQSprite& nearestFreePeg() const
