@@ -12,8 +12,8 @@ namespace {
 
 using Tent = P016_PitchTent;
 
-/// 720 units a second: a child in a hurry.
-constexpr float kChildSpeed = 12;
+/// 960 units a second: a child in a hurry, as the three medals ask.
+constexpr float kChildSpeed = 16;
 /// Beyond where a pole stops, so that it surely goes in.
 constexpr float kPushFurther = 30;
 
@@ -44,7 +44,7 @@ public:
     {
         press(part("cushion"));
         moveBy({0, 260}, kChildSpeed);
-        wait(0.6f);
+        wait(0.3f);
         picture("tent-up");
     }
 
