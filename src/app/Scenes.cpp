@@ -11,6 +11,8 @@
 #include "games/P007_HealSnake/P007_HealSnake.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/P009_Heal/P009_Heal.h"
+#include "games/P010_Heal/P010_Heal.h"
+#include "games/P011_Heal/P011_Heal.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/P016_PitchTent/P016_PitchTent.h"
 #include "games/P018_Dress/P018_Dress.h"
@@ -38,6 +40,8 @@ void registerScenes()
         {P007_HealSnake::kPage, sceneOf<P007_HealSnake>},
         {P008_Heal::kPage, sceneOf<P008_Heal>},
         {P009_Heal::kPage, sceneOf<P009_Heal>},
+        {P010_Heal::kPage, sceneOf<P010_Heal>},
+        {P011_Heal::kPage, sceneOf<P011_Heal>},
         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
         {P016_PitchTent::kPage, sceneOf<P016_PitchTent>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},

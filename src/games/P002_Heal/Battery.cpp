@@ -140,9 +140,10 @@ void P002_Heal::batteryOnMoveEnded()
             m_bBubbleAllowed = true;
     }
     sprite("battery")->loadSpriteTexture("game/P002/battery.png", false);
-    if (!m_bBatteryOn)
+    if (!m_bBatteryOn) {
         m_tools.sendHome(*m_battery, kSecondsToTray);
-    Common::sound.play("general:sfx_04");
+        Common::sound.play("general:sfx_04");
+    }
     m_bBatteryOn = false;
 }
 

@@ -124,7 +124,7 @@ void P002_Heal::burn(ZQSprite* wound)
     wound->setOpacity(static_cast<std::uint8_t>(std::max(wound->getOpacity() - kBurnPerMove, 0)));
     if (wound->getOpacity() > kBurnedAt)
         return;
-    PBase::addParticleEffect("particles/magic.plist", wound->getWorldPosition());
+    addParticleEffect(wound->getWorldPosition(), "particles/magic.plist");
     m_pRedWounds.remove(wound);
     wound->setVisible(false);
 }
