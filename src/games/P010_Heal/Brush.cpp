@@ -34,7 +34,7 @@ bool P010_Heal::moveBrush(Tool& brush)
         if (m_brushedBlots == kBlots) {
             Common::sound.stop("P010:scrub_10");
             m_tools.lock(brush, true);
-            sendHome(brush);
+            m_tools.sendHome(brush);
             return true;
         }
     }

@@ -101,7 +101,7 @@ void P010_Heal::dropJavelin(Tool& gloves)
     sprite.setAnchorPoint(m_glovesAnchor);
     sprite.setZOrder(103);
     m_tools.lock(gloves, true);
-    sendHome(gloves);
+    m_tools.sendHome(gloves);
     m_toolInHand = steps::kRemovingArrow;
     setToolSpriteShakeEnableTrue(steps::kSutureWound);
     removeSprite(&sprite, steps::kRemovingArrow);
@@ -140,5 +140,5 @@ void P010_Heal::releaseGloves(Tool& gloves)
     m_glovesOnJavelin2->setVisible(false);
     sprite.loadSpriteTexture("game/P010/shoutao_1.png", false);
     sprite.setAnchorPoint(m_glovesAnchor);
-    sendHome(gloves);
+    m_tools.sendHome(gloves);
 }

@@ -35,7 +35,7 @@ bool P010_Heal::moveNeedle(Tool& needle)
         m_healState = HealZebraState::Sewing;
         // On the next frame, once this drag step is over.
         m_xrayPicture->runAction(call([this, &needle] {
-            sendHome(needle);
+            m_tools.sendHome(needle);
             DealWithSutureWound();
         }));
     }
@@ -44,7 +44,7 @@ bool P010_Heal::moveNeedle(Tool& needle)
 
 void P010_Heal::releaseNeedle(Tool& needle)
 {
-    sendHome(needle);
+    m_tools.sendHome(needle);
     m_isNeedleAtWound = false;
 }
 

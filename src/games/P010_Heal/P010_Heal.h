@@ -90,7 +90,6 @@ private:
     bool onTouchToolMoveing(Tool& tool, ZQTouchEvent& event);
     void onTouchToolEnd(Tool& tool);
     void takeUp(Tool& tool, std::string_view step);
-    void sendHome(Tool& tool);
     bool isDone(std::string_view step) const { return m_steps.isFinished(step); }
 
     // The soap and the shower (Soap.cpp).

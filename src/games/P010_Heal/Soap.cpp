@@ -29,7 +29,7 @@ void P010_Heal::releaseSoap(Tool& soap)
 {
     m_isLoopingSound = false;
     Common::sound.stop("P010:clean");
-    sendHome(soap);
+    m_tools.sendHome(soap);
     if (!m_bubbles.empty()) {
         // On to the elephant, to wash the lather off.
         m_healGloveFlag = true;
@@ -57,7 +57,7 @@ void P010_Heal::addZebraBodyBubble(Tool& soap, int count)
 
     if (bubbles > kLatherFull && m_coveredBlots > 2) {
         m_isLatherFull = true;
-        sendHome(soap);
+        m_tools.sendHome(soap);
         return;
     }
 

@@ -169,16 +169,11 @@ void P010_Heal::onTouchToolEnd(Tool& tool)
         break;
     case kBrushTool:
         if (!isDone(steps::kBrushStripes) && isDone(steps::kSoap) && !m_areGlovesGripping)
-            sendHome(tool);
+            m_tools.sendHome(tool);
         break;
     case kNeedleTool:
         if (isDone(steps::kRemovingArrow) && !isDone(steps::kSutureWound) && !m_areGlovesGripping)
             releaseNeedle(tool);
         break;
     }
-}
-
-void P010_Heal::sendHome(Tool& tool)
-{
-    m_tools.sendHome(tool);
 }

@@ -33,7 +33,7 @@ bool P010_Heal::moveXray(Tool& xray)
         freezeZebra(true);
         m_fracture->runAction(sequence(blink(1, 3), call([this, &xray] {
                                            m_stencil->setVisible(false);
-                                           sendHome(xray);
+                                           m_tools.sendHome(xray);
                                            DealWithBadBone();
                                        })));
     }
@@ -44,7 +44,7 @@ void P010_Heal::releaseXray(Tool& xray)
 {
     if (m_isFound)
         return;
-    sendHome(xray);
+    m_tools.sendHome(xray);
     m_stencil->setVisible(false);
 }
 
