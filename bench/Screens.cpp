@@ -101,32 +101,29 @@ void measureLoad(benchmark::State& state, const Harness::Screen& screen)
     harness().forgetScreen();
 }
 
-benchmark::internal::Benchmark* inMilliseconds(benchmark::internal::Benchmark* benchmark, int iterations)
+void inMilliseconds(benchmark::internal::Benchmark* benchmark, int iterations)
 {
-    return benchmark->UseRealTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly()
-        ->Iterations(iterations);
+    if (benchmark)
+        benchmark->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly()
+            ->Iterations(iterations);
 }
 
 } // namespace
 
-void registerScreenBenchmarks()
+void registerScreenBenchmarks(const Selection& selection)
 {
-    inMilliseconds(benchmark::RegisterBenchmark("Floor", measureFloor), kFloorIterations);
+    inMilliseconds(selection.add("Floor", measureFloor), kFloorIterations);
     const std::vector<Harness::Screen> screens = harness().screens();
     for (const Harness::Screen& screen : screens) {
-        inMilliseconds(benchmark::RegisterBenchmark(("Frame/" + screen.name).c_str(), measureFrame, screen, false),
-                       kFrameIterations);
+        inMilliseconds(selection.add("Frame/" + screen.name, measureFrame, screen, false), kFrameIterations);
         if (screen.name == "hub")
-            inMilliseconds(benchmark::RegisterBenchmark("Frame/hub-driving", measureFrame, screen, true),
-                           kFrameIterations);
+            inMilliseconds(selection.add("Frame/hub-driving", measureFrame, screen, true), kFrameIterations);
     }
     for (const Harness::Screen& screen : screens)
-        inMilliseconds(benchmark::RegisterBenchmark(("Step/" + screen.name).c_str(), measureStep, screen),
-                       kStepIterations);
+        inMilliseconds(selection.add("Step/" + screen.name, measureStep, screen), kStepIterations);
     for (const Harness::Screen& screen : screens)
-        inMilliseconds(benchmark::RegisterBenchmark(("Load/" + screen.name).c_str(), measureLoad, screen),
-                       kLoadIterations);
+        inMilliseconds(selection.add("Load/" + screen.name, measureLoad, screen), kLoadIterations);
 }

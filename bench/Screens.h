@@ -1,6 +1,6 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
+#include "bench/Selection.h"
 
 /// Floor, then Frame/, Step/ and Load/ of each screen in the scene table.
-void registerScreenBenchmarks();
+void registerScreenBenchmarks(const Selection& selection);

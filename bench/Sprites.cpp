@@ -155,19 +155,20 @@ void throughSdl(benchmark::State& state)
     harness().makeCurrent();
 }
 
-benchmark::internal::Benchmark* inMilliseconds(benchmark::internal::Benchmark* benchmark)
+void inMilliseconds(benchmark::internal::Benchmark* benchmark)
 {
-    return benchmark->UseRealTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly()
-        ->Iterations(kIterations);
+    if (benchmark)
+        benchmark->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly()
+            ->Iterations(kIterations);
 }
 
 } // namespace
 
-void registerSpriteBenchmarks()
+void registerSpriteBenchmarks(const Selection& selection)
 {
-    inMilliseconds(benchmark::RegisterBenchmark("Sprites/engine", throughEngine));
-    inMilliseconds(benchmark::RegisterBenchmark("Sprites/sdl", throughSdl));
+    inMilliseconds(selection.add("Sprites/engine", throughEngine));
+    inMilliseconds(selection.add("Sprites/sdl", throughSdl));
 }

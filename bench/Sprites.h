@@ -1,6 +1,6 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
+#include "bench/Selection.h"
 
 /// Sprites/engine and Sprites/sdl.
-void registerSpriteBenchmarks();
+void registerSpriteBenchmarks(const Selection& selection);

@@ -1,9 +1,12 @@
 // Measures at 1363 x 768 in an offscreen window: Floor, then each screen's frames, steps and loads, then sprites.
-// With --save-screens=DIR it writes instead the picture of each screen as it is measured, to compare renderings.
+// --benchmark_filter=REGEX picks benchmarks by the names they are registered with, such as Frame/hub$ for the hub's
+// frames alone. With --save-screens=DIR it writes instead the picture of each screen as it is measured, to compare
+// renderings.
 #include "bench/Harness.h"
 #include "bench/Screens.h"
 #include "bench/Sprites.h"
 #include "bench/Targets.h"
+#include "hosts/desktop/Allocator.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -40,19 +43,22 @@ std::string takeScreensFolder(int& argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The heap behaves as the game's does.
+    configureAllocator();
     // No window is shown and no sound is heard, unless asked for.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string screensFolder = takeScreensFolder(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return EXIT_FAILURE;
     try {
+        const Selection selection = Selection::takeFrom(argc, argv);
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return EXIT_FAILURE;
         if (!screensFolder.empty())
             return harness().saveScreens(screensFolder) ? EXIT_SUCCESS : EXIT_FAILURE;
         benchmark::AddCustomContext("GL_RENDERER", harness().renderer());
-        registerScreenBenchmarks();
-        registerSpriteBenchmarks();
+        registerScreenBenchmarks(selection);
+        registerSpriteBenchmarks(selection);
         TargetReporter reporter(::isatty(STDOUT_FILENO) ? TargetReporter::OO_ColorTabular : TargetReporter::OO_Tabular);
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const std::exception& error) {

@@ -14,7 +14,7 @@
 
 int main()
 {
-    returnLargeBlocksWhenFreed();
+    configureAllocator();
     constexpr int kFrames = 120;
     long peak = 0;
     {

@@ -153,7 +153,7 @@ TEST_F(Trips, HubAndEveryGame)
 
 int main(int argc, char** argv)
 {
-    returnLargeBlocksWhenFreed();
+    configureAllocator();
     testing::InitGoogleTest(&argc, argv);
     // So that an interrupt ends it: the window would turn it into a quit event, which nothing here reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

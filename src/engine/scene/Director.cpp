@@ -10,10 +10,6 @@
 namespace engine {
 namespace {
 
-// Rounded up, so that sixty steps are never short of a second.
-constexpr std::int64_t kStepNanoseconds = 1'000'000'000 / kStepsPerSecond + 1;
-constexpr int kMostStepsInAFrame = 4;
-
 void retire(Ref<Scene> scene)
 {
     if (!scene)
@@ -50,24 +46,12 @@ void Director::frame()
 int Director::takeDueSteps()
 {
     const Clock& clock = shared<Clock>();
-    if (clock.isManual())
-        return 1;
-
-    const std::int64_t now = clock.now().count();
-    const std::int64_t lag = now - m_steppedUntil.value_or(now - kStepNanoseconds);
-    // Rounds to the nearest step, so that a 60 Hz display's jitter does not give some frames none and others two.
-    const std::int64_t due = (lag + kStepNanoseconds / 2) / kStepNanoseconds;
-    if (due > kMostStepsInAFrame) {
-        m_steppedUntil = now;
-        return kMostStepsInAFrame;
-    }
-    m_steppedUntil = now - lag + due * kStepNanoseconds;
-    return static_cast<int>(due);
+    return clock.isManual() ? 1 : m_schedule.due(clock.now().count());
 }
 
 void Director::step()
 {
-    shared<Clock>().advance(std::chrono::nanoseconds(kStepNanoseconds));
+    shared<Clock>().advance(std::chrono::nanoseconds(StepSchedule::kStepNanoseconds));
     if (m_ended)
         return;
 
@@ -143,7 +127,7 @@ void Director::pause()
 void Director::startAnimation()
 {
     m_animating = true;
-    m_steppedUntil.reset();
+    m_schedule.restart();
 }
 
 void Director::end()

@@ -3,6 +3,7 @@
 #include "engine/memory/Ref.h"
 #include "engine/memory/Shared.h"
 #include "engine/scene/Viewport.h"
+#include "engine/system/StepSchedule.h"
 
 #include <cstdint>
 #include <optional>
@@ -63,7 +64,7 @@ private:
     Ref<Scene> m_scene;
     Ref<Scene> m_nextScene;
     Ref<Transition> m_transition;
-    std::optional<std::int64_t> m_steppedUntil; ///< The clock's nanoseconds.
+    StepSchedule m_schedule;
     bool m_paused = false;
     bool m_animating = true;
     bool m_stepping = false;

@@ -17,7 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr auto kSplashFile = "host/splash.png";
-constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / kStepsPerSecond;
 
 /// Its texture is not the cache's, so that the memory is freed with it.
 Ref<Node> makeSplash()
@@ -34,30 +33,45 @@ Ref<Node> makeSplash()
 
 } // namespace
 
-MainLoop::MainLoop(Window& window) : m_window(window), m_splash(makeSplash())
+MainLoop::MainLoop(Window& window) : m_window(window), m_splash(makeSplash()), m_pace(window.renderer())
 {
     fitSurface();
     drawAlone({m_splash});
     m_window.present();
+    ++m_framesShown;
     log::debug("the splash is on the screen");
+    log::debug("drawing with {}, at most {} frames a second", window.renderer(),
+               std::chrono::seconds(1) / m_pace.interval());
 }
 
 bool MainLoop::run()
 {
-    m_game.emplace(m_host);
-    while (!director().hasEnded()) {
-        SDL_Event event;
-        if (m_game->isInBackground()) {
-            if (SDL_WaitEvent(&event))
-                handle(event);
-            continue;
-        }
-        while (SDL_PollEvent(&event))
-            handle(event);
-        frame();
-        waitForNextFrame();
+    launch();
+    while (turn()) {
     }
-    return m_game->hasLaunched();
+    return hasLaunched();
+}
+
+void MainLoop::launch()
+{
+    m_game.emplace(m_host);
+}
+
+bool MainLoop::turn()
+{
+    if (director().hasEnded())
+        return false;
+    SDL_Event event;
+    if (m_game->isInBackground()) {
+        if (SDL_WaitEvent(&event))
+            handle(event);
+        return true;
+    }
+    while (SDL_PollEvent(&event))
+        handle(event);
+    frame();
+    waitForNextFrame();
+    return true;
 }
 
 void MainLoop::frame()
@@ -75,11 +89,13 @@ void MainLoop::frame()
     else
         m_splash = nullptr;
     m_window.present();
+    ++m_framesShown;
     followNotice();
 }
 
 void MainLoop::fitSurface()
 {
+    m_window.followSize();
     const Rect surface = m_window.letterbox().surface();
     director().setFrame(surface.size(), surface.origin());
 }
@@ -118,9 +134,9 @@ void MainLoop::followNotice()
             make<NoticeView>(Notice{"It could not be opened", "This computer has no program for opening links."});
 }
 
-// Presenting waits for most displays. This is for the others, and for those faster than the game's steps.
+// Presenting waits for most displays. This is for the others, for those faster than the game's steps, and for a
+// renderer without a graphics card, which draws fewer frames than the display could show.
 void MainLoop::waitForNextFrame()
 {
-    m_nextFrame = std::max(m_nextFrame + kFrameTime, std::chrono::steady_clock::now());
-    std::this_thread::sleep_until(m_nextFrame);
+    std::this_thread::sleep_until(m_pace.next(FramePace::Clock::now()));
 }

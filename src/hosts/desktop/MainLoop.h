@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "hosts/common/RunningGame.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/FramePace.h"
 #include "hosts/desktop/NoticeView.h"
 #include "hosts/desktop/Window.h"
 
@@ -16,6 +17,14 @@ public:
 
     /// Launches the game and returns when it has ended; false when it could not start.
     bool run();
+
+    /// Launches the game; then each `turn` handles the events, draws a frame and waits until the next is due.
+    void launch();
+    /// False once the game has ended.
+    bool turn();
+    bool hasLaunched() const { return m_game && m_game->hasLaunched(); }
+    /// The frames shown since the start, the splash's among them.
+    long framesShown() const { return m_framesShown; }
 
 private:
     using FingerId = engine::Input::FingerId;
@@ -39,5 +48,6 @@ private:
     std::optional<RunningGame> m_game;
     engine::Ref<engine::Node> m_splash;
     engine::Ref<NoticeView> m_notice; ///< While there is one, the game stands still.
-    std::chrono::steady_clock::time_point m_nextFrame;
+    FramePace m_pace;
+    long m_framesShown = 0;
 };

@@ -1,7 +1,10 @@
 #include "hosts/desktop/Window.h"
 
 #include "engine/storage/Files.h"
+#include "hosts/desktop/WindowSize.h"
 #include "utils/Product.h"
+
+#include <GLES2/gl2.h>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -24,13 +27,20 @@ bool hasDisplay()
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
-Size firstSize()
+/// Full screen it covers the whole display from the start, so that it does so even where no window manager makes it
+/// full screen; otherwise it lies in the middle, at most the game's size and most of the room there is.
+SDL_Rect firstPlace(bool fullscreen)
 {
-    SDL_Rect room{};
-    if (SDL_GetDisplayUsableBounds(0, &room) != 0)
-        return kGameSize;
-    const float fit = kMostOfTheDisplay * std::min(room.w / kGameSize.width, room.h / kGameSize.height);
-    return kGameSize * std::min(fit, 1.f);
+    SDL_Rect display{};
+    if (fullscreen && SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0)
+        return display;
+    Size size = kGameSize;
+    if (SDL_Rect room{}; SDL_GetDisplayUsableBounds(0, &room) == 0) {
+        const float fit = kMostOfTheDisplay * std::min(room.w / kGameSize.width, room.h / kGameSize.height);
+        size = kGameSize * std::min(fit, 1.f);
+    }
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+            static_cast<int>(size.height)};
 }
 
 void askForGles2()
@@ -77,21 +87,23 @@ std::string Window::open(bool fullscreen)
         return "there is no display to open a window on";
 
     askForGles2();
-    const Size size = firstSize();
+    const SDL_Rect place = firstPlace(fullscreen);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    m_window.reset(SDL_CreateWindow(std::string(product::kName).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    static_cast<int>(size.width), static_cast<int>(size.height), flags));
+    m_window.reset(SDL_CreateWindow(std::string(product::kName).c_str(), place.x, place.y, place.w, place.h, flags));
     if (m_window)
         m_context = SDL_GL_CreateContext(m_window.get());
     if (!m_context)
         return fmt::format("OpenGL ES 2 is not available: {}", SDL_GetError());
+    if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+        m_renderer = name;
 
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(m_window.get(), kMinimumWidth, kMinimumHeight);
     // No key types anything here, so an input method must not swallow Escape or raise a keyboard.
     SDL_StopTextInput();
     setIcon();
+    followSize();
     return {};
 }
 
@@ -103,15 +115,20 @@ void Window::setIcon()
         SDL_SetWindowIcon(m_window.get(), icon.get());
 }
 
-Letterbox Window::letterbox() const
+// An X window's pixels are the mouse's points, so the server's answer stands for both.
+void Window::followSize()
 {
-    return Letterbox(sizeFrom(SDL_GL_GetDrawableSize, m_window.get()));
+    if (const std::optional<Size> real = sizeOnTheXServer(m_window.get())) {
+        m_pixels = m_points = *real;
+        return;
+    }
+    m_pixels = sizeFrom(SDL_GL_GetDrawableSize, m_window.get());
+    m_points = sizeFrom(SDL_GetWindowSize, m_window.get());
 }
 
 Vec2 Window::toShares(int x, int y) const
 {
-    const Size size = sizeFrom(SDL_GetWindowSize, m_window.get());
-    return {(x + 0.5f) / size.width, (y + 0.5f) / size.height};
+    return {(x + 0.5f) / m_points.width, (y + 0.5f) / m_points.height};
 }
 
 void Window::present()

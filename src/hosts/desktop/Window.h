@@ -18,7 +18,13 @@ public:
     /// Why there is no window; empty when there is one.
     const std::string& failure() const { return m_failure; }
 
-    Letterbox letterbox() const;
+    /// The `GL_RENDERER` of its context.
+    const std::string& renderer() const { return m_renderer; }
+
+    /// Takes the size that the window really has now; call it before each frame.
+    void followSize();
+    /// The surface for the size last followed.
+    Letterbox letterbox() const { return Letterbox(m_pixels); }
     /// A mouse position as shares of the window's width and height, which is how touches come.
     engine::Vec2 toShares(int x, int y) const;
 
@@ -32,4 +38,7 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> m_window{nullptr, SDL_DestroyWindow};
     SDL_GLContext m_context = nullptr;
     std::string m_failure;
+    std::string m_renderer;
+    engine::Size m_pixels{1, 1};
+    engine::Size m_points{1, 1}; ///< As the mouse counts, which may differ from pixels on a screen of high density.
 };

@@ -97,7 +97,7 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 
 int main(int argc, char** argv)
 {
-    returnLargeBlocksWhenFreed();
+    configureAllocator();
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     const Options options = Options::parse(arguments);
     if (!options.mistake.empty())
