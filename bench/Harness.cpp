@@ -1,5 +1,7 @@
 #include "bench/Harness.h"
 
+#include "bench/Places.h"
+
 #include "app/Game.h"
 #include "app/Splash.h"
 #include "core/content/EntityTemplate.h"
@@ -28,11 +30,7 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1;
 constexpr std::time_t kStartTime = 1'718'452'800; // Noon, UTC, on 15 June 2024.
-constexpr auto kIntroductionFile = "game/json/MiniGameTalking.json";
 constexpr int kFinger = 0;
-// Where the road runs, from the map's top, and how far ahead of the car the finger holds.
-constexpr float kRoadY = 672.f;
-constexpr float kAhead = 500.f;
 
 constexpr int stepsIn(float seconds)
 {
@@ -52,52 +50,10 @@ std::string makeDataFolder()
     return pattern + "/";
 }
 
-/// The first node below `root`, depth first, that passes the test.
-Node* findBelow(const Node& root, const std::function<bool(Node&)>& test)
-{
-    for (Node* child : root.getChildren()) {
-        if (test(*child))
-            return child;
-        if (Node* below = findBelow(*child, test))
-            return below;
-    }
-    return nullptr;
-}
-
 Node* firstLayer()
 {
     Scene* scene = director().getRunningScene();
     return scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
-}
-
-ZQLayerJson* introduction()
-{
-    Scene* scene = director().getRunningScene();
-    if (!scene || director().isInTransition())
-        return nullptr;
-    return static_cast<ZQLayerJson*>(findBelow(*scene, [](Node& node) {
-        const auto* layout = dynamic_cast<ZQLayerJson*>(&node);
-        return layout && layout->getJsonFileName() == kIntroductionFile;
-    }));
-}
-
-MainScene* hub()
-{
-    Scene* scene = director().getRunningScene();
-    if (!scene || director().isInTransition())
-        return nullptr;
-    for (Node* child : scene->getChildren()) {
-        if (auto* main = dynamic_cast<MainScene*>(child))
-            return main;
-    }
-    return nullptr;
-}
-
-Vec2 aheadOfTheCar()
-{
-    const Size screen = GameConsole::querySeamlessSize();
-    const float roadFromTop = kRoadY - GameConsole::shared()->getcurMapPos().y;
-    return director().getVisibleOrigin() + Vec2{screen.width / 2 + kAhead, screen.height - roadFromTop};
 }
 
 } // namespace
