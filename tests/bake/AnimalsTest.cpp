@@ -10,6 +10,7 @@
 
 using namespace engine;
 using testing::Contains;
+using namespace std::literals;
 
 namespace {
 
@@ -66,42 +67,50 @@ bool carries(const Bone& bone, std::string_view ancestor)
     return false;
 }
 
+/// One animal: its failed assertions stop only its own checks.
+void check(const Animal& animal)
+{
+    const Ref<SkeletonData> data = load(animal.file);
+    ASSERT_TRUE(data);
+    EXPECT_THAT(data->skins, Contains("default"));
+
+    Skeleton skeleton(*data);
+    skeleton.updateWorldTransform();
+    const Bone* mouth = skeleton.findBone("mouth");
+    ASSERT_TRUE(mouth);
+    // The meal is held to the mouth, so it must nod, chew and turn with the head, and stand above the feet.
+    EXPECT_TRUE(carries(*mouth, "head"));
+    EXPECT_GT(mouth->worldY, 100);
+    for (const std::string& slot : animal.slots)
+        EXPECT_TRUE(skeleton.findSlot(slot)) << slot;
+
+    for (const std::string_view name : {std::string_view(animal.idle), "aniUnhappy"sv, "aniHappy"sv, "aniEat"sv})
+        EXPECT_TRUE(data->findAnimation(name)) << name;
+    const SkeletonAnimation* idle = data->findAnimation(animal.idle);
+    const SkeletonAnimation* happy = data->findAnimation("aniHappy");
+    const SkeletonAnimation* eat = data->findAnimation("aniEat");
+    if (!idle || !happy || !eat)
+        return;
+
+    // Eating plays once and is followed by idling, which starts where it ends, or by cheering, which may start
+    // in the middle of a sway of the head, but not far from rest.
+    const auto eaten = face(*data, *eat, eat->duration);
+    EXPECT_LT(largestStep(eaten, face(*data, *idle, 0)), 3);
+    EXPECT_LT(largestStep(eaten, face(*data, *happy, 0)), 8);
+    // And it shows: the head moves while the animal eats.
+    float travel = 0;
+    const auto start = face(*data, *eat, 0);
+    for (int step = 1; step <= 20; ++step)
+        travel = std::max(travel, largestStep(start, face(*data, *eat, eat->duration * step / 20)));
+    EXPECT_GT(travel, 3);
+}
+
 } // namespace
 
 TEST(Animals, EachCarriesAMouthOnItsHeadAndTheFourMoodsAndEatingHandsOverWithoutAJump)
 {
     for (const Animal& animal : kAnimals) {
         SCOPED_TRACE(animal.file);
-        const Ref<SkeletonData> data = load(animal.file);
-        ASSERT_TRUE(data);
-        EXPECT_THAT(data->skins, Contains("default"));
-
-        Skeleton skeleton(*data);
-        skeleton.updateWorldTransform();
-        const Bone* mouth = skeleton.findBone("mouth");
-        ASSERT_TRUE(mouth);
-        // The meal is held to the mouth, so it must nod, chew and turn with the head, and stand above the feet.
-        EXPECT_TRUE(carries(*mouth, "head"));
-        EXPECT_GT(mouth->worldY, 100);
-        for (const std::string& slot : animal.slots)
-            EXPECT_TRUE(skeleton.findSlot(slot)) << slot;
-
-        const SkeletonAnimation* idle = data->findAnimation(animal.idle);
-        const SkeletonAnimation* unhappy = data->findAnimation("aniUnhappy");
-        const SkeletonAnimation* happy = data->findAnimation("aniHappy");
-        const SkeletonAnimation* eat = data->findAnimation("aniEat");
-        ASSERT_TRUE(idle && unhappy && happy && eat);
-
-        // Eating plays once and is followed by idling, which starts where it ends, or by cheering, which may start
-        // in the middle of a sway of the head, but not far from rest.
-        const auto eaten = face(*data, *eat, eat->duration);
-        EXPECT_LT(largestStep(eaten, face(*data, *idle, 0)), 3);
-        EXPECT_LT(largestStep(eaten, face(*data, *happy, 0)), 8);
-        // And it shows: the head moves while the animal eats.
-        float travel = 0;
-        const auto start = face(*data, *eat, 0);
-        for (int step = 1; step <= 20; ++step)
-            travel = std::max(travel, largestStep(start, face(*data, *eat, eat->duration * step / 20)));
-        EXPECT_GT(travel, 3);
+        check(animal);
     }
 }
