@@ -9,6 +9,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 using namespace engine;
 
 namespace {
@@ -62,11 +65,27 @@ Size sizeFrom(void (*query)(SDL_Window*, int*, int*), SDL_Window* window)
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 
+/// The GL driver that the window loads keeps blocks until the process ends, and is unloaded before the leak check
+/// could see that they are still held. Kept loaded, they are not taken for leaks.
+void keepLibrariesForTheLeakCheck()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                ::dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 } // namespace
 
 Window::Window(bool fullscreen)
 {
     m_failure = open(fullscreen);
+    keepLibrariesForTheLeakCheck();
 }
 
 Window::~Window()

@@ -9,9 +9,7 @@
 
 #include <cstdlib>
 
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <link.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -19,21 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr int kUsageError = 2;
-
-/// The GL driver that the window loads keeps blocks until the process ends, and is unloaded before the leak check
-/// could see that they are still held. Kept loaded, they are not taken for leaks.
-void keepLibrariesForTheLeakCheck()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    ::dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void*) {
-            if (library->dlpi_name && *library->dlpi_name)
-                ::dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-#endif
-}
 
 int fail(std::string_view reason, int status = EXIT_FAILURE)
 {
@@ -64,7 +47,6 @@ int play(const Options& options)
 
     std::optional<Window> window;
     quietly(options, [&] { window.emplace(options.fullscreen); });
-    keepLibrariesForTheLeakCheck();
     if (!window->failure().empty())
         return fail(window->failure());
 
