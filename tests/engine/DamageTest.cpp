@@ -206,6 +206,32 @@ TEST_P(EachChange, IsDrawnAsTheWholeFrameWouldBeAndOnlyWhereItIs)
 INSTANTIATE_TEST_SUITE_P(DamageTest, EachChange, testing::Bool(),
                          [](const auto& info) { return info.param ? "OnAWindowThatKeepsItsPicture" : "OnAnother"; });
 
+TEST_F(DamageTest, LayersThatStandStillAreDrawnAsOnePictureUntilTheyChange)
+{
+    shared<Renderer>().setWindowKeepsPicture(true);
+    backdrop->setScale(1.6f);
+    Sprite* haze = add(Sprite::create("backdrop.png"), {680, 380});
+    haze->setScale(1.6f);
+    haze->setOpacity(120);
+    backdrop->setZOrder(-1);
+    haze->setZOrder(-1);
+    Sprite* mover = sprites[5];
+    mover->setZOrder(1);
+    std::vector<float> fills;
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        mover->setPosition({300.f + 3.f * frame, 300.f});
+        if (frame == 45)
+            haze->setOpacity(121);
+        const auto [partly, drawn] = tracked();
+        ASSERT_TRUE(std::ranges::equal(partly.pixels(), wholeScreen().pixels()));
+        fills.push_back(drawn.filledPixels);
+    }
+    // From the thirtieth frame or so the two layers are one opaque picture; a change in them ends that.
+    EXPECT_LT(fills[40], 0.75f * fills[10]);
+    EXPECT_GT(fills[50], 0.9f * fills[10]);
+}
+
 TEST_F(DamageTest, AFrameThatChangedNothingDrawsNothingAndHasNoNewPicture)
 {
     Renderer& renderer = shared<Renderer>();

@@ -13,8 +13,10 @@ namespace {
 
 constexpr unsigned kSeed = 24;
 constexpr float kSecondsOfPlay = 3.f;
+// The screens are shared among so many tests, which may run side by side.
+constexpr int kShares = 4;
 
-class Drawing : public GameTest {
+class Drawing : public GameTest, public testing::WithParamInterface<int> {
 public:
     struct Tally {
         int frames = 0;
@@ -84,7 +86,7 @@ private:
 
 } // namespace
 
-TEST_F(Drawing, EveryScreenDrawsOnlyWhatChangedAndAsIfWhole)
+TEST_P(Drawing, EveryScreenDrawsOnlyWhatChangedAndAsIfWhole)
 {
     launch();
     struct Screen {
@@ -103,9 +105,13 @@ TEST_F(Drawing, EveryScreenDrawsOnlyWhatChangedAndAsIfWhole)
                            }});
     }
 
+    std::vector<Screen> share;
+    for (auto i = static_cast<std::size_t>(GetParam()); i < screens.size(); i += kShares)
+        share.push_back(screens[i]);
+
     int drawnInPart = 0;
     bool isFirst = true;
-    for (const Screen& each : screens) {
+    for (const Screen& each : share) {
         SCOPED_TRACE(each.name);
         if (!std::exchange(isFirst, false))
             restartAfresh();
@@ -121,5 +127,8 @@ TEST_F(Drawing, EveryScreenDrawsOnlyWhatChangedAndAsIfWhole)
                     tally.nothing);
     }
     // A screen whose moving parts cover most of it is drawn whole each time, but most are not.
-    EXPECT_GT(drawnInPart, static_cast<int>(screens.size()) * 100);
+    EXPECT_GT(drawnInPart, static_cast<int>(share.size()) * 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Drawing, testing::Range(0, kShares),
+                         [](const auto& info) { return "Share" + std::to_string(info.param + 1); });

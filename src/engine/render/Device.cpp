@@ -211,6 +211,18 @@ Image Renderer::Device::read(const Surface& surface)
     return image;
 }
 
+void Renderer::Device::copy(const Surface& surface, Texture& texture)
+{
+    bind(surface);
+    texture.bind(Texture::Filter::Nearest);
+    // A copy may not have channels that the surface lacks.
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const Rect& box = surface.pixels;
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, whole(box.x), whole(box.y), whole(box.width),
+                     whole(box.height), 0);
+}
+
 Shader& Renderer::Device::shaderFor(const Surface& surface, const Material& material)
 {
     if (surface.pass == Surface::Pass::Color)

@@ -82,6 +82,8 @@ public:
     int draw(const Surface& surface, const Batch& batch, std::span<const PixelBox> clips = {},
              std::span<const PixelBox> boxes = {});
     Image read(const Surface& surface);
+    /// Makes `texture` a copy of what the surface shows now.
+    void copy(const Surface& surface, Texture& texture);
     /// Whether the batch replaces what is below it, rather than blending with it.
     static bool replaces(const Batch& batch);
     static Texture::Filter filterFor(const Batch& batch);

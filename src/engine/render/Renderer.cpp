@@ -49,8 +49,12 @@ bool isOpaque(const Quad& quad, const Material& material)
 constexpr int kTile = 32;
 // Beyond this share of the surface a frame costs less drawn whole on the window than in part and then copied.
 constexpr float kMostOfTheSurface = 0.6f;
-// More boxes than this are drawn as the one box around them all.
+// More boxes than this are joined.
 constexpr std::size_t kMostBoxes = 16;
+// The first batches of a frame that stood still for so many frames, and fill this many screens, are kept as one
+// picture.
+constexpr int kFramesUntilStill = 30;
+constexpr float kStillFill = 1.2f;
 
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t value)
 {
@@ -154,6 +158,19 @@ struct Renderer::State {
     std::vector<bool> matched;
     std::vector<std::size_t> openBoxes;
     std::vector<std::size_t> nextOpenBoxes;
+
+    /// The surface as the frame's first steps leave it, while those steps stay as they were: drawn opaque in their
+    /// place, it spares their overdraw.
+    struct Still {
+        Ref<Texture> picture;
+        std::size_t steps = 0;
+        std::size_t marks = 0;
+        bool inPicture = false; ///< Copied from `picture` rather than from the window.
+    };
+    Still still;
+    std::size_t unchangedMarks = 0; ///< Of the frame, equal to the last frame's.
+    std::size_t stableSteps = 0;
+    int stableFrames = 0;
 
     Surface& surface() { return surfaces.back(); }
     bool onWindow() const { return surfaces.size() == 1; }
@@ -387,6 +404,87 @@ struct Renderer::State {
             drawStep(step, on, clips);
     }
 
+    /// Draws the frame, from the still picture on where there is one, and keeps a new one whole if it is due.
+    void drawFrame(const Surface& on, std::span<const PixelBox> clips)
+    {
+        const bool inPicture = on.target != nullptr;
+        std::size_t from = 0;
+        if (still.picture && still.inPicture == inPicture) {
+            drawStill(on, clips);
+            from = still.steps;
+        }
+        const std::size_t keepAfter = !still.picture && clips.empty() ? stillDue() : 0;
+        for (std::size_t i = from; i < frame.steps.size(); ++i) {
+            drawStep(frame.steps[i], on, clips);
+            if (i + 1 == keepAfter)
+                keepStill(on, keepAfter);
+        }
+    }
+
+    void drawStill(const Surface& on, std::span<const PixelBox> clips)
+    {
+        const Rect& view = on.view;
+        const Color4 asItIs = Color4::from(kWhite);
+        Batch copy;
+        copy.material = {.texture = still.picture, .blend = kBlendReplace};
+        copy.quads.push_back({Vertex{view.origin(), {0, 0}, asItIs}, Vertex{{view.right(), view.y}, {1, 0}, asItIs},
+                              Vertex{{view.right(), view.top()}, {1, 1}, asItIs},
+                              Vertex{{view.x, view.top()}, {0, 1}, asItIs}});
+        copy.filledPixels = copy.screenArea = copy.textureArea = on.pixels.width * on.pixels.height;
+        const std::array wholeBox{wholeSurface(on)};
+        const int calls = device.draw(on, copy, clips, wholeBox);
+        if (!clips.empty()) {
+            copy.filledPixels =
+                std::transform_reduce(clips.begin(), clips.end(), 0.f, std::plus<>(),
+                                      [](const PixelBox& box) { return float(box.width) * box.height; });
+        }
+        count(copy, calls);
+    }
+
+    /// The number of first steps to keep as a still picture in this frame, or 0.
+    std::size_t stillDue() const
+    {
+        if (stableFrames < kFramesUntilStill || stableSteps < 2)
+            return 0;
+        float fill = 0.f;
+        for (std::size_t i = 0; i < stableSteps; ++i)
+            fill += frame.steps[i].batch.filledPixels;
+        const Rect& pixels = surfaces.front().pixels;
+        return fill > kStillFill * pixels.width * pixels.height ? stableSteps : 0;
+    }
+
+    void keepStill(const Surface& on, std::size_t steps)
+    {
+        const PixelBox size = wholeSurface(on);
+        const Ref<Texture> kept = make<Texture>(size.width, size.height);
+        device.copy(on, *kept);
+        std::size_t marks = 0;
+        for (std::size_t i = 0; i < steps; ++i)
+            marks += frame.steps[i].kind == Step::Kind::Draw ? frame.steps[i].batch.quads.size() : 1;
+        still = {.picture = kept, .steps = steps, .marks = marks, .inPicture = on.target != nullptr};
+    }
+
+    void dropStill() { still = {}; }
+
+    /// Follows how many of the frame's first steps stood still, and lets go of a still picture that no longer holds.
+    void followStill()
+    {
+        if (still.picture && unchangedMarks < still.marks)
+            dropStill();
+        // Steps that touch the stencil are left to be drawn, since later ones may test it.
+        std::size_t steps = 0;
+        for (std::size_t marks = 0; steps < frame.steps.size(); ++steps) {
+            const Step& step = frame.steps[steps];
+            marks += step.kind == Step::Kind::Draw ? step.batch.quads.size() : 1;
+            const bool stencil = step.kind == Step::Kind::ClearStencil || step.surface.pass != Surface::Pass::Color ||
+                                 step.surface.maskDepth > 0;
+            if (marks > unchangedMarks || stencil)
+                break;
+        }
+        stableFrames = steps == stableSteps ? stableFrames + 1 : 0;
+        stableSteps = steps;
+    }
+
     bool usesTexture(const Texture& texture) const
     {
         return std::ranges::any_of(frame.steps, [&](const Step& step) {
@@ -448,16 +546,18 @@ struct Renderer::State {
             windowShowsLast = newPicture = true;
         } else {
             findDamage();
+            followStill();
             const PixelBox whole = wholeSurface(window);
             const float area = std::transform_reduce(damage.begin(), damage.end(), 0.f, std::plus<>(),
                                                      [](const PixelBox& box) { return float(box.width) * box.height; });
-            const bool most = area > kMostOfTheSurface * whole.width * whole.height;
+            // A still picture is kept from a frame drawn whole.
+            const bool most = area > kMostOfTheSurface * whole.width * whole.height || (!still.picture && stillDue());
             if (damage.empty()) {
                 windowShowsLast = windowShowsLast && lastFrameTracked;
             } else if (keepsPicture) {
                 // The window itself is the lasting picture.
                 const bool inPart = windowShowsLast && lastFrameTracked && !most;
-                drawSteps(frame, window, inPart ? std::span<const PixelBox>(damage) : std::span<const PixelBox>());
+                drawFrame(window, inPart ? std::span<const PixelBox>(damage) : std::span<const PixelBox>());
                 windowShowsLast = newPicture = true;
             } else {
                 drawIntoPicture(most);
@@ -483,7 +583,7 @@ struct Renderer::State {
         const Surface inPicture{
             .target = picture, .pixels = Rect::from({}, picture->texture()->size()), .view = window.view};
         const bool inPart = pictureCurrent && !whole;
-        drawSteps(frame, inPicture, inPart ? std::span<const PixelBox>(damage) : std::span<const PixelBox>());
+        drawFrame(inPicture, inPart ? std::span<const PixelBox>(damage) : std::span<const PixelBox>());
         pictureCurrent = true;
         showPicture();
     }
@@ -508,6 +608,7 @@ struct Renderer::State {
     void findDamage()
     {
         damage.clear();
+        unchangedMarks = 0;
         const PixelBox whole = wholeSurface(surfaces.front());
         if (!lastFrame.valid || lastFrame.pixels != frame.pixels || lastFrame.view != frame.view) {
             damage.push_back(whole);
@@ -545,6 +646,7 @@ struct Renderer::State {
         std::size_t first = 0;
         while (first < before.size() && first < after.size() && same(before[first], after[first]))
             ++first;
+        unchangedMarks = first;
         std::size_t oldEnd = before.size();
         std::size_t newEnd = after.size();
         while (oldEnd > first && newEnd > first && same(before[oldEnd - 1], after[newEnd - 1])) {
@@ -740,6 +842,7 @@ void Renderer::drawWholeNextFrame()
 {
     m_state->lastFrame.valid = false;
     m_state->windowShowsLast = false;
+    m_state->dropStill();
 }
 
 void Renderer::forgetLastFrame()
