@@ -58,7 +58,7 @@ TEST_F(Play, CrocodileScissorsStoppedOnTheirWayToTheLineCanBeTakenAgain)
     finger.down(centerOf(scissor));
     run(0.15f);
     for (int step = 0; step < 60 && scissor.isEnabled(); ++step) {
-        finger.moveBy(atMost(line - centerOf(scissor), Finger::kSpeed));
+        finger.moveBy(Player::atMost(line - centerOf(scissor), Finger::kSpeed));
         run(1 / 60.f);
     }
     ASSERT_FALSE(scissor.isEnabled()) << "the scissors set off for the cut line";

@@ -108,7 +108,6 @@ public:
     static Vec2 nozzleOf(ZQSprite& spray) { return {boxOf(spray).x, boxOf(spray).top()}; }
 
 private:
-    static Vec2 atMost(Vec2 way, float length) { return way.length() > length ? way.normalized() * length : way; }
     static bool isFull(ZQSprite& blister) { return blister.getScale() > 0.5f; }
     static bool isDirty(ZQSprite& blot) { return blot.getOpacity() > 14; }
     static Rect boxOf(const Node& node) { return ZQUtils::calculateAABBInWorld(&node); }

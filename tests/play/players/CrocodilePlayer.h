@@ -14,11 +14,6 @@ constexpr int kPage = 1009;
 constexpr const char* kHookCloseUp = "game/json/P009_NurseCrocodile.json";
 constexpr std::array kWounds = {"redwound01", "redwound02", "redwound03", "redwound04"};
 
-inline Vec2 atMost(Vec2 way, float length)
-{
-    return way.length() > length ? way.normalized() * length : way;
-}
-
 class CrocodilePlayer : public Player {
 public:
     using Player::closeUp, Player::isFinished, Player::isShown, Player::part, Player::partOf, Player::press,

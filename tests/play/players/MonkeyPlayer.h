@@ -14,11 +14,6 @@ using namespace engine;
 
 using Tool = P005_Heal;
 
-inline Vec2 atMost(Vec2 way, float length)
-{
-    return way.length() > length ? way.normalized() * length : way;
-}
-
 class MonkeyPlayer : public Player {
 public:
     using Player::closeUp, Player::isFinished, Player::part, Player::partOf, Player::press, Player::release,
