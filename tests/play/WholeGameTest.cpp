@@ -169,7 +169,8 @@ TEST_F(Play, WholeGame)
         child.win(site);
     child.dressUp();
 
-    // The medals of all the games that a child plays before the shop holds all of this, in one sum.
+    // A child saves up for the shop over many more games than these; the save is given what they leave short, and
+    // every decoration is then bought by touch.
     int prices = 0;
     for (int index = 0; index < progress::kDecorationsBought.length; ++index)
         prices += GameOrnament::priceOf(index);

@@ -87,7 +87,7 @@ void HubDriver::closeAchievements(const Congratulated& seen, int& last)
             return !panel()->isBusy();
         },
         "the congratulations do not end");
-    Finger().tap(GameTest::centerOf(*panel()->find("close")));
+    Finger().tap(GameTest::centerOf(*panel()->find("close")) + kOffCentre);
     waitUntil([&] { return !panel(); }, "the achievements panel does not close");
 }
 
@@ -157,8 +157,8 @@ void HubDriver::buySite(int entityId)
     const auto dialog = [] { return findBelow<GameGetLock>(scene()); };
     waitUntil([&] { return dialog() != nullptr; }, "the unlock dialog did not open");
     GameTest::run(0.6f);
-    const Vec2 pile = GameTest::centerOf(*dialog()->find("medal"));
-    const Vec2 board = GameTest::centerOf(*dialog()->find("bg"));
+    const Vec2 pile = GameTest::centerOf(*dialog()->find("medal")) + kOffCentre;
+    const Vec2 board = GameTest::centerOf(*dialog()->find("bg")) - kOffCentre;
     for (int medal = 0; medal < kSitePrice && dialog(); ++medal) {
         m_finger.drag(pile, board);
         GameTest::run(0.4f);
@@ -223,7 +223,7 @@ void HubDriver::driveTo(int entityId)
 
 void HubDriver::tap(int entityId)
 {
-    m_finger.tap(GameTest::centerOf(find(entityId)));
+    m_finger.tap(GameTest::centerOf(find(entityId)) + kOffCentre);
 }
 
 void HubDriver::startVisit(int entityId)
