@@ -1,15 +1,14 @@
+#include "core/nurse/AnimationObject.h"
 #include "core/world/Progress.h"
 #include "engine/storage/UserDefaults.h"
-#include "engine/system/Random.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
-#include "core/nurse/AnimationObject.h"
 #include "games/P015_Dinner/P015_Dinner.h"
 #include "play/runner/Play.h"
 #include "utils/ZQUtils.h"
 
 #include <fmt/format.h>
 
-#include <filesystem>
+#include <map>
 #include <set>
 
 using namespace engine;
@@ -23,6 +22,7 @@ constexpr float kChildSpeed = 16;
 /// A piece held up to a mouth low over the dish keeps this far above the dish's box.
 constexpr float kClearOfDish = 4;
 constexpr int kStepsToGiveUp = 120;
+constexpr float kAboveTheOthers = 200;
 constexpr int kMostGames = 60;
 constexpr unsigned kSeeds = 1500;
 
@@ -72,11 +72,14 @@ public:
         return nullptr;
     }
 
-    /// Where the piece's middle goes for its box to hold the mouth: on it, or above it far enough to be clear of the
-    /// dish.
-    Vec2 targetFor(const TFood& food, Vec2 mouth) const
+    /// Where the piece's middle goes next for its box to hold the mouth: on it, or above it far enough to be clear of
+    /// the dish. A piece far from the mouth first rises above the others, so as not to push them off.
+    Vec2 targetFor(const TFood& food, Vec2 mouth, bool rises = true) const
     {
-        const float halfHeight = boxOf(food).height / 2;
+        const Rect box = boxOf(food);
+        if (rises && std::abs(box.center().x - mouth.x) > box.width && box.center().y < kAboveTheOthers)
+            return {box.center().x, kAboveTheOthers + 10};
+        const float halfHeight = box.height / 2;
         const float dishTop = boxOf(*game().dish()).top();
         const float lift = std::max(0.f, dishTop + kClearOfDish + halfHeight - mouth.y);
         return mouth + Vec2{0, std::min(lift, halfHeight - 2)};
@@ -106,16 +109,16 @@ protected:
     Dinner& start() { return dynamic_cast<Dinner&>(begin(Dinner::kPage, player)); }
     Dinner& game() const { return player.game(); }
 
-    /// Starts games until one has the animal at the place.
-    Dinner& startWith(std::string_view name, int place)
+    /// Starts games until one has these animals at these places.
+    Dinner& startWith(const std::map<int, std::string>& animals)
     {
         for (int games = 0; games < kMostGames; ++games) {
-            seedRandom(kSeeds + games);
-            Dinner& dinner = start();
-            if (dinner.animal(place).name == name)
+            auto& dinner = dynamic_cast<Dinner&>(begin(Dinner::kPage, player, kSeeds + games));
+            if (std::ranges::all_of(
+                    animals, [&](const auto& wanted) { return dinner.animal(wanted.first).name == wanted.second; }))
                 return dinner;
         }
-        throw std::runtime_error(fmt::format("no game put the {} at place {}", name, place));
+        throw std::runtime_error("no game had those animals");
     }
 
     void playToTheEnd()
@@ -140,12 +143,19 @@ protected:
         throw std::runtime_error("no " + std::string(name) + " on the dish");
     }
 
-    /// Drags the piece to the mouth as fast as a flick, and keeps the finger there.
-    void flick(Finger& hand, TFood& food, const TAnimal& animal, float speed)
+    /// Takes the piece and holds it to the mouth, at most `speed` a step, for `seconds` or until `until` holds. The
+    /// finger stays down.
+    void flick(Finger& hand, TFood& food, const TAnimal& animal, float speed, float seconds = 2,
+               const std::function<bool()>& until = nullptr, bool rises = true)
     {
-        hand.down(centerOf(food));
-        const Vec2 target = player.targetFor(food, *game().mouthOf(animal));
-        hand.moveTo(hand.position() + (target - boxOf(food).center()), speed);
+        if (!hand.isDown())
+            hand.down(centerOf(food));
+        const Vec2 mouth = *game().mouthOf(animal);
+        for (int steps = static_cast<int>(seconds * 60); steps > 0 && !(until && until()); --steps) {
+            const Vec2 way = player.targetFor(food, mouth, rises) - boxOf(food).center();
+            hand.jumpTo(hand.position() + (way.length() > speed ? way.normalized() * speed : way));
+            step();
+        }
     }
 
     FeedingPlayer player;
@@ -175,8 +185,7 @@ TEST_F(Play, Feeding)
     }
     for (int games = 0; !wanted.empty() && games < kMostGames && !HasFailure(); ++games) {
         // Each game draws its animals afresh.
-        seedRandom(kSeeds + games);
-        auto& game = dynamic_cast<Dinner&>(begin(Dinner::kPage, player));
+        auto& game = dynamic_cast<Dinner&>(begin(Dinner::kPage, player, kSeeds + games));
         std::vector<Seen> playing;
         for (int place = Dinner::kFirst; place <= Dinner::kThird; ++place)
             playing.push_back({game.animal(place).name, place});
@@ -253,7 +262,12 @@ TEST_F(PlayFeeding, TakesAPieceAgainAfterACancelledDrag)
     EXPECT_EQ(dinner.mouseJoint(), nullptr);
     // Let go on its way up, it flies on a little before it drops.
     EXPECT_TRUE(runUntil([&] { return food.isOnDish() && !food.body()->IsAwake(); }, 6)) << "it has not come back";
-    finger.down(centerOf(food));
+    // It may have come to rest on another; the one below is taken then.
+    const Rect dish = boxOf(*dinner.dish());
+    const auto lying = std::ranges::find_if(
+        dinner.foods(), [&](const Ref<TFood>& piece) { return piece->isOnDish() && dish.contains(centerOf(*piece)); });
+    ASSERT_NE(lying, dinner.foods().end());
+    finger.down(centerOf(**lying));
     EXPECT_NE(dinner.mouseJoint(), nullptr);
     finger.up();
     playToTheEnd();
@@ -266,8 +280,8 @@ TEST_F(PlayFeeding, ForgetsTheJointOfAPieceThatIsEaten)
     Dinner& dinner = start();
     const TAnimal& animal = dinner.animal(Dinner::kSecond);
     TFood& food = pieceFor(animal);
-    flick(finger, food, animal, kChildSpeed);
-    ASSERT_TRUE(runUntil([&] { return food.isCaught(); }, 1));
+    flick(finger, food, animal, kChildSpeed, 2, [&] { return food.isCaught(); });
+    ASSERT_TRUE(food.isCaught());
     EXPECT_EQ(dinner.mouseJoint(), nullptr);
     finger.moveBy({-40, -40});
     finger.up();
@@ -279,31 +293,29 @@ TEST_F(PlayFeeding, ForgetsTheJointOfAPieceThatIsEaten)
 }
 
 // A right piece that reaches a mouth while the animal's second meal is on its way in is not taken: the animal eats its
-// two, and the piece is left for the other animal that eats it.
+// two, and the piece is left for the other animal that eats it. The giraffe's mouth is the nearest to the dish.
 TEST_F(PlayFeeding, TakesNoThirdPieceWhileTheSecondFliesIn)
 {
-    Dinner* game = &startWith("zebra", Dinner::kFirst);
-    for (int games = 0; game->animal(Dinner::kThird).name != "giraffe"; ++games) {
-        ASSERT_LT(games, kMostGames) << "no game had the zebra and the giraffe";
-        game = &startWith("zebra", Dinner::kFirst);
-    }
-    Dinner& dinner = *game;
-    const TAnimal& zebra = dinner.animal(Dinner::kFirst);
-    flick(finger, pieceFor(zebra), zebra, kChildSpeed);
+    Dinner& dinner = startWith({{Dinner::kFirst, "zebra"}, {Dinner::kThird, "giraffe"}});
+    const TAnimal& giraffe = dinner.animal(Dinner::kThird);
+    TFood& first = pieceFor(giraffe);
+    flick(finger, first, giraffe, kChildSpeed, 2, [&] { return first.isCaught(); });
+    ASSERT_TRUE(runUntil([&] { return isEating(giraffe); }, 1));
     finger.up();
-    ASSERT_TRUE(runUntil([&] { return zebra.foodsEaten == 1 && !isEating(zebra); }, 5));
 
-    TFood& second = pieceFor(zebra);
-    flick(finger, second, zebra, kChildSpeed);
+    // Held to the mouth while the giraffe eats, it is taken when the eating ends.
+    ASSERT_TRUE(runUntil([&] { return player.pieceFor(giraffe) != nullptr; }, 2));
+    TFood& second = pieceFor(giraffe);
+    flick(finger, second, giraffe, kChildSpeed, 5, [&] { return second.isCaught(); });
     ASSERT_TRUE(second.isCaught());
     finger.up();
     TFood& third = pieceNamed("glass");
-    flick(finger, third, zebra, 60);
-    run(0.5f);
+    // Straight along the dish, to be there in time.
+    flick(finger, third, giraffe, 60, 0.5f, nullptr, false);
     finger.up();
     EXPECT_FALSE(third.isCaught());
-    EXPECT_EQ(zebra.mealsPromised, 2);
-    EXPECT_EQ(zebra.foodsEaten, 2);
+    EXPECT_EQ(giraffe.mealsPromised, 2);
+    EXPECT_EQ(giraffe.foodsEaten, 2);
     playToTheEnd();
-    EXPECT_TRUE(dinner.isMiniGameCompleted()) << "the giraffe had its two";
+    EXPECT_TRUE(dinner.isMiniGameCompleted()) << "the zebra had its two";
 }

@@ -109,8 +109,7 @@ void P015_Dinner::catchFood(TAnimal& animal, TFood* food, Vec2 mouth)
     food->forgetBody();
 
     const Node* table = food->getParent();
-    const Vec2 into = (table ? table->convertToNodeSpace(mouth) : mouth) -
-                      Vec2{0, food->getBoundingBox().height / 4};
+    const Vec2 into = (table ? table->convertToNodeSpace(mouth) : mouth) - Vec2{0, food->getBoundingBox().height / 4};
     TAnimal* eater = &animal;
     food->runAction(sequence(spawn(rotateTo(kIntoMouthSeconds, 0), moveTo(kIntoMouthSeconds, into)),
                              scaleBy(kBiteSeconds, kBiteScale), call([this, food, eater] { eatStart(food, *eater); })));

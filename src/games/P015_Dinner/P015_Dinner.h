@@ -67,8 +67,8 @@ private:
 };
 
 /// The timed feeding place: three animals wait beside a trough, and six food pieces lie on its dish, two for each. The
-/// child drags a piece with a mouse joint and holds it to a mouth: the right food is eaten, a wrong one makes the animal
-/// unhappy. An animal that has eaten both of its foods is one step; three end the game.
+/// child drags a piece with a mouse joint and holds it to a mouth: the right food is eaten, a wrong one makes the
+/// animal unhappy. An animal that has eaten both of its foods is one step; three end the game.
 class P015_Dinner : public TPBase, public b2ContactListener {
 public:
     static constexpr int kPage = 1015;
