@@ -16,6 +16,7 @@
 #include "play/players/CrocodilePlayer.h"
 #include "play/players/Dresser.h"
 #include "play/players/ElephantPlayer.h"
+#include "play/players/FeedingPlayer.h"
 #include "play/players/GiraffePlayer.h"
 #include "play/players/HippoPlayer.h"
 #include "play/players/LionPlayer.h"
@@ -78,6 +79,7 @@ std::vector<Game> sites()
     std::vector<Game> games;
     games.push_back(game<car::CarPlayer>(car::Car::kPage));
     games.push_back(game<burnt::BurntTreePlayer>(burnt::Burnt::kPage));
+    games.push_back(game<feeding::FeedingPlayer>(feeding::Dinner::kPage));
     games.push_back(game<tent::TentPlayer>(tent::Tent::kPage));
     games.push_back(game<bridge::BridgePlayer>(bridge::Bridge::kPage));
     return games;

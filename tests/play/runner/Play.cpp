@@ -4,6 +4,7 @@
 #include "core/world/Progress.h"
 #include "engine/scene/Label.h"
 #include "engine/storage/UserDefaults.h"
+#include "engine/system/Random.h"
 #include "play/runner/Mischief.h"
 
 #include <cstdlib>
@@ -40,11 +41,11 @@ void Play::playThrough(int page, std::string_view name, Player& player)
     }
 }
 
-PBase& Play::begin(int page, Player& player)
+PBase& Play::begin(int page, Player& player, std::optional<unsigned> seed)
 {
     m_page = nullptr;
     std::exchange(m_isLaunched, true) ? restart() : launch();
-    enter(page);
+    enter(page, seed);
     return takeOver(page, player);
 }
 
@@ -121,7 +122,7 @@ void Play::takeTurn(Player& player, std::optional<int> stepsUntilLetGo)
     step();
 }
 
-void Play::enter(int page)
+void Play::enter(int page, std::optional<unsigned> seed)
 {
     run(3.1f);
     // A site is bought in its unlock dialog, with medals that the save holds.
@@ -134,6 +135,8 @@ void Play::enter(int page)
         hub.buySite(page);
     }
     m_medalsBefore = userDefaults().getInt(progress::kMedalCount);
+    if (seed)
+        seedRandom(*seed);
     hub.visit(page);
 }
 
