@@ -22,8 +22,14 @@ public:
 
     // For a test of one moment of a game.
 
-    /// Launches the game, drives through the hub to that page and taps the introduction away.
-    PBase& begin(int page, Player& player);
+    /// Launches the game, drives through the hub to that page and taps the introduction away. With a seed, the chance
+    /// is seeded with it as the page is entered, so that a game that draws its set-up draws another one.
+    PBase& begin(int page, Player& player, std::optional<unsigned> seed = {});
+    /// Waits for that page, hands it to the player and taps the introduction away.
+    PBase& takeOver(int page, Player& player);
+    /// Lets the player play the running game to its end, with mischief between the gestures if it is given, and taps
+    /// the end dialog's OK. The way home is left to the caller.
+    void finish(Player& player, Mischief* mischief = nullptr);
     /// Lets the player go on until the condition holds after a gesture; it throws if that never comes.
     void playUntil(Player& player, const std::function<bool()>& condition);
 
@@ -32,7 +38,7 @@ public:
 private:
     void playOnce(int page, Player& player, Mischief* mischief);
     void takeTurn(Player& player, std::optional<int> stepsUntilLetGo);
-    void enter(int page);
+    void enter(int page, std::optional<unsigned> seed);
     void expectMedalsAtHome(int page, bool isTimed);
     void takePicture(std::string_view moment);
 
