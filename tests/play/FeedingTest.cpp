@@ -25,6 +25,8 @@ constexpr int kStepsToGiveUp = 120;
 constexpr float kAboveTheOthers = 200;
 constexpr int kMostGames = 60;
 constexpr unsigned kSeeds = 1500;
+/// How far into its eating an animal is looked at: the piece is still in its mouth.
+constexpr float kIntoTheBite = 0.05f;
 
 Rect boxOf(const Node& node)
 {
@@ -45,6 +47,10 @@ bool wants(const TAnimal& animal, const TFood& food)
 class FeedingPlayer : public Player {
 public:
     Dinner& game() const { return dynamic_cast<Dinner&>(page()); }
+
+    /// When set, the player waits after each catch until the animal bites, and tells this with the piece still in its
+    /// mouth.
+    std::function<void(const TAnimal&, const TFood&)> whileEating;
 
     void doNextThing() override
     {
@@ -99,8 +105,24 @@ public:
             if (way.length() < 1)
                 wait(1 / 60.f);
         }
-        if (food.isCaught())
-            picture(fmt::format("{}-eats", animal.name));
+        if (!food.isCaught() || !whileEating)
+            return;
+        // The mouth that caught it may be another that wants it too.
+        const TAnimal* eater = nullptr;
+        waitUntil(
+            [&] {
+                for (int place = Dinner::kFirst; place <= Dinner::kThird && !eater; ++place) {
+                    if (isEating(game().animal(place)) && food.getParent())
+                        eater = &game().animal(place);
+                }
+                return eater != nullptr;
+            },
+            1);
+        if (!eater)
+            return;
+        wait(kIntoTheBite);
+        picture(fmt::format("{}-eats", eater->name));
+        whileEating(*eater, food);
     }
 };
 
@@ -161,6 +183,38 @@ protected:
     FeedingPlayer player;
 };
 
+/// Every mouth lies on the screen, and high enough over the dish that a piece held on it does not meet the dish, where
+/// it would not count; two animals that eat the same food have their mouths farther apart than a piece is wide, so that
+/// the child can tell which one takes it.
+void expectMouthsWithinReach(const Dinner& game)
+{
+    const Rect screen = Rect::from(director().getVisibleOrigin(), director().getVisibleSize());
+    const float dishTop = boxOf(*game.dish()).top();
+    float widest = 0;
+    for (const Ref<TFood>& food : game.foods())
+        widest = std::max(widest, boxOf(*food).width);
+    for (int place = Dinner::kFirst; place <= Dinner::kThird; ++place) {
+        const TAnimal& animal = game.animal(place);
+        SCOPED_TRACE(fmt::format("the {} at place {}", animal.name, place));
+        const Vec2 mouth = *game.mouthOf(animal);
+        EXPECT_TRUE(screen.contains(mouth)) << "its mouth is off the screen";
+        for (const Ref<TFood>& food : game.foods()) {
+            if (wants(animal, *food)) {
+                EXPECT_GT(mouth.y - boxOf(*food).height / 2, dishTop)
+                    << "held to its mouth, " << food->foodName() << " meets the dish";
+            }
+        }
+        for (int other = place + 1; other <= Dinner::kThird; ++other) {
+            const TAnimal& neighbour = game.animal(other);
+            const bool share = neighbour.firstFood == animal.firstFood || neighbour.firstFood == animal.secondFood ||
+                               neighbour.secondFood == animal.firstFood || neighbour.secondFood == animal.secondFood;
+            if (share) {
+                EXPECT_GT(distance(mouth, *game.mouthOf(neighbour)), widest) << "too near the " << neighbour.name;
+            }
+        }
+    }
+}
+
 struct Seen {
     std::string name;
     int place;
@@ -174,6 +228,7 @@ struct Seen {
 TEST_F(Play, Feeding)
 {
     FeedingPlayer player;
+    player.whileEating = [](const TAnimal&, const TFood&) {};
     playThrough(Dinner::kPage, "feeding", player);
 
     std::set<Seen> wanted;
@@ -183,6 +238,12 @@ TEST_F(Play, Feeding)
         wanted.insert({kind.name, Dinner::kFirst});
         wanted.insert({kind.name, Dinner::kThird});
     }
+    // Each animal is pictured at its first bite at each place, the piece in its mouth.
+    player.whileEating = [&](const TAnimal& animal, const TFood& food) {
+        const Seen seen{animal.name, animal.node->getTag()};
+        if (wanted.erase(seen))
+            saveScreen(fmt::format("feeding-{}-{}-eats-{}", seen.name, seen.place, food.foodName()));
+    };
     for (int games = 0; !wanted.empty() && games < kMostGames && !HasFailure(); ++games) {
         // Each game draws its animals afresh.
         auto& game = dynamic_cast<Dinner&>(begin(Dinner::kPage, player, kSeeds + games));
@@ -192,12 +253,9 @@ TEST_F(Play, Feeding)
         if (std::ranges::none_of(playing, [&](const Seen& seen) { return wanted.contains(seen); }))
             continue;
         SCOPED_TRACE(fmt::format("with the {}, the {} and the {}", playing[0].name, playing[1].name, playing[2].name));
+        expectMouthsWithinReach(game);
         playUntil(player, [] { return endDialog() != nullptr; });
         EXPECT_TRUE(game.isMiniGameCompleted());
-        for (const Seen& seen : playing) {
-            if (wanted.erase(seen))
-                saveScreen(fmt::format("feeding-{}-{}-happy", seen.name, seen.place));
-        }
         tapOk();
         hub.waitUntilHome();
     }
