@@ -1,130 +1,17 @@
-#include "core/nurse/AnimationObject.h"
-#include "core/world/Progress.h"
-#include "engine/storage/UserDefaults.h"
-#include "framework/skeleton/ZQSkeletonAnimation.h"
-#include "games/P015_Dinner/P015_Dinner.h"
-#include "play/runner/Play.h"
-#include "utils/ZQUtils.h"
-
-#include <fmt/format.h>
+#include "engine/system/Random.h"
+#include "play/players/FeedingPlayer.h"
 
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace engine;
+using namespace feeding;
 
 namespace {
 
-using Dinner = P015_Dinner;
-
-/// 960 units a second: a child in a hurry, as the three medals ask.
-constexpr float kChildSpeed = 16;
-/// A piece held up to a mouth low over the dish keeps this far above the dish's box.
-constexpr float kClearOfDish = 4;
-constexpr int kStepsToGiveUp = 120;
-constexpr float kAboveTheOthers = 200;
 constexpr int kMostGames = 60;
 constexpr unsigned kSeeds = 1500;
-/// How far into its eating an animal is looked at: the piece is still in its mouth.
-constexpr float kIntoTheBite = 0.05f;
-
-Rect boxOf(const Node& node)
-{
-    return ZQUtils::calculateAABBInWorld(&node);
-}
-
-bool isEating(const TAnimal& animal)
-{
-    return animal.node->querySkeleton()->getPlayingAnimationName(animal.node->getTag()) == Dinner::kEat;
-}
-
-bool wants(const TAnimal& animal, const TFood& food)
-{
-    return animal.mealsPromised < 2 && (food.foodName() == animal.firstFood || food.foodName() == animal.secondFood);
-}
-
-/// Feeds each animal its two foods, one piece at a time, from the dish to the mouth.
-class FeedingPlayer : public Player {
-public:
-    Dinner& game() const { return dynamic_cast<Dinner&>(page()); }
-
-    /// When set, the player waits after each catch until the animal bites, and tells this with the piece still in its
-    /// mouth.
-    std::function<void(const TAnimal&, const TFood&)> whileEating;
-
-    void doNextThing() override
-    {
-        if (page().isMiniGameCompleted() || page().isTimeOver())
-            return;
-        for (int place = Dinner::kFirst; place <= Dinner::kThird; ++place) {
-            const TAnimal& animal = game().animal(place);
-            if (isEating(animal))
-                continue;
-            if (TFood* food = pieceFor(animal)) {
-                feed(*food, animal);
-                return;
-            }
-        }
-        wait(0.1f);
-    }
-
-    /// A piece on the dish that the animal eats, if one lies there.
-    TFood* pieceFor(const TAnimal& animal) const
-    {
-        for (const Ref<TFood>& food : game().foods()) {
-            if (food->getParent() && !food->isCaught() && food->isOnDish() && wants(animal, *food))
-                return food.get();
-        }
-        return nullptr;
-    }
-
-    /// Where the piece's middle goes next for its box to hold the mouth: on it, or above it far enough to be clear of
-    /// the dish. A piece far from the mouth first rises above the others, so as not to push them off.
-    Vec2 targetFor(const TFood& food, Vec2 mouth, bool rises = true) const
-    {
-        const Rect box = boxOf(food);
-        if (rises && std::abs(box.center().x - mouth.x) > box.width && box.center().y < kAboveTheOthers)
-            return {box.center().x, kAboveTheOthers + 10};
-        const float halfHeight = box.height / 2;
-        const float dishTop = boxOf(*game().dish()).top();
-        const float lift = std::max(0.f, dishTop + kClearOfDish + halfHeight - mouth.y);
-        return mouth + Vec2{0, std::min(lift, halfHeight - 2)};
-    }
-
-    /// Takes the piece and holds it to the mouth until the animal has it; the finger stays down.
-    void feed(TFood& food, const TAnimal& animal)
-    {
-        const Vec2 mouth = *game().mouthOf(animal);
-        if (!press(food))
-            return;
-        for (int step = 0; step < kStepsToGiveUp && !food.isCaught() && game().mouseJoint(); ++step) {
-            const Vec2 way = targetFor(food, mouth) - boxOf(food).center();
-            moveBy(way.length() > kChildSpeed ? way.normalized() * kChildSpeed : way, kChildSpeed);
-            if (step == 12)
-                picture(fmt::format("carry-{}", food.foodName()));
-            if (way.length() < 1)
-                wait(1 / 60.f);
-        }
-        if (!food.isCaught() || !whileEating)
-            return;
-        // The mouth that caught it may be another that wants it too.
-        const TAnimal* eater = nullptr;
-        waitUntil(
-            [&] {
-                for (int place = Dinner::kFirst; place <= Dinner::kThird && !eater; ++place) {
-                    if (isEating(game().animal(place)) && food.getParent())
-                        eater = &game().animal(place);
-                }
-                return eater != nullptr;
-            },
-            1);
-        if (!eater)
-            return;
-        wait(kIntoTheBite);
-        picture(fmt::format("{}-eats", eater->name));
-        whileEating(*eater, food);
-    }
-};
 
 class PlayFeeding : public Play {
 protected:
@@ -154,6 +41,18 @@ protected:
         if (!food)
             throw std::runtime_error("no piece on the dish for the " + animal.name);
         return *food;
+    }
+
+    /// A piece that lies on the dish, within its box, other than `besides`.
+    TFood& lyingPiece(const TFood* besides = nullptr) const
+    {
+        const Rect dish = boxOf(*game().dish());
+        for (const Ref<TFood>& food : game().foods()) {
+            if (food.get() != besides && food->getParent() && !food->isCaught() && food->isOnDish() &&
+                dish.contains(centerOf(*food)))
+                return *food;
+        }
+        throw std::runtime_error("no piece lies on the dish");
     }
 
     TFood& pieceNamed(std::string_view name) const
@@ -376,4 +275,112 @@ TEST_F(PlayFeeding, TakesNoThirdPieceWhileTheSecondFliesIn)
     EXPECT_EQ(giraffe.foodsEaten, 2);
     playToTheEnd();
     EXPECT_TRUE(dinner.isMiniGameCompleted()) << "the zebra had its two";
+}
+
+// The draw keeps the elephant from the parrot and the bear from the crocodile, puts two different animals at the sides,
+// and leaves out no set of animals that may stand together.
+TEST(FeedingAnimals, AreDrawnAsTheyMayStandTogether)
+{
+    using Choice = Dinner::Choice;
+    const auto name = [](const auto& table, int index) { return std::string_view(table.at(index).name); };
+    const auto together = [&](const Choice& choice, std::string_view a, std::string_view b) {
+        const std::array names{name(Dinner::kSideAnimals, choice.first), name(Dinner::kMiddleAnimals, choice.middle),
+                               name(Dinner::kSideAnimals, choice.third)};
+        return std::ranges::find(names, a) != names.end() && std::ranges::find(names, b) != names.end();
+    };
+    std::set<std::tuple<int, int, int>> allowed;
+    for (int first = 0; first < static_cast<int>(Dinner::kSideAnimals.size()); ++first) {
+        for (int middle = 0; middle < static_cast<int>(Dinner::kMiddleAnimals.size()); ++middle) {
+            for (int third = 0; third < static_cast<int>(Dinner::kSideAnimals.size()); ++third) {
+                const Choice choice{first, middle, third};
+                if (first != third && !together(choice, "elephant", "parrot") && !together(choice, "bear", "crocodile"))
+                    allowed.insert({first, middle, third});
+            }
+        }
+    }
+    std::set<std::tuple<int, int, int>> drawn;
+    for (unsigned seed = 0; seed < 20000; ++seed) {
+        seedRandom(seed);
+        const Choice choice = Dinner::chooseAnimals();
+        ASSERT_TRUE(allowed.contains({choice.first, choice.middle, choice.third}))
+            << "drawn together: " << name(Dinner::kSideAnimals, choice.first) << ", "
+            << name(Dinner::kMiddleAnimals, choice.middle) << ", " << name(Dinner::kSideAnimals, choice.third);
+        drawn.insert({choice.first, choice.middle, choice.third});
+    }
+    EXPECT_EQ(drawn, allowed);
+}
+
+// One finger drags at a time, and only the one that holds the piece moves it or lets it go: a second finger is refused
+// while the first drags, and a finger that stays down after its piece was eaten leaves alone the piece that another
+// finger took since.
+TEST_F(PlayFeeding, OnlyTheFingerThatHoldsAPieceMovesIt)
+{
+    Dinner& dinner = start();
+    const TAnimal& animal = dinner.animal(Dinner::kSecond);
+    TFood& first = pieceFor(animal);
+    finger.down(centerOf(first));
+    ASSERT_NE(dinner.mouseJoint(), nullptr);
+    Finger other(1);
+    other.down(centerOf(lyingPiece(&first)));
+    ASSERT_NE(dinner.mouseJoint(), nullptr);
+    EXPECT_EQ(dinner.mouseJoint()->GetBodyB(), first.body()) << "the second finger took a piece";
+    other.up();
+    ASSERT_NE(dinner.mouseJoint(), nullptr) << "the second finger let go of the first one's piece";
+
+    flick(finger, first, animal, kChildSpeed, 2, [&] { return first.isCaught(); });
+    ASSERT_TRUE(first.isCaught());
+    TFood& next = lyingPiece();
+    other.down(centerOf(next));
+    ASSERT_NE(dinner.mouseJoint(), nullptr);
+    const b2Vec2 target = dinner.mouseJoint()->GetTarget();
+    finger.moveBy({-60, 80});
+    ASSERT_NE(dinner.mouseJoint(), nullptr);
+    EXPECT_EQ(dinner.mouseJoint()->GetTarget(), target) << "the idle finger moved the other's piece";
+    finger.up();
+    ASSERT_NE(dinner.mouseJoint(), nullptr) << "the idle finger let go of the other's piece";
+    EXPECT_EQ(dinner.mouseJoint()->GetBodyB(), next.body());
+    other.up();
+    EXPECT_EQ(dinner.mouseJoint(), nullptr);
+    playToTheEnd();
+}
+
+// Held to the wrong mouth, a piece keeps the animal unhappy without starting its unhappiness again each frame. The
+// second meal counts the animal's step as the eating starts, and the animal is happy when the eating ends.
+TEST_F(PlayFeeding, IsUnhappyOnceAndCountsTheSecondMealAtItsStart)
+{
+    Dinner& dinner = start();
+    const TAnimal& animal = dinner.animal(Dinner::kSecond);
+    ZQSkeletonAnimation& skeleton = *animal.node->querySkeleton();
+    const auto playing = [&] { return skeleton.getPlayingAnimationName(Dinner::kSecond); };
+    const auto wrong = std::ranges::find_if(dinner.foods(), [&](const Ref<TFood>& food) {
+        return food->foodName() != animal.firstFood && food->foodName() != animal.secondFood;
+    });
+    ASSERT_NE(wrong, dinner.foods().end());
+    TFood& bad = **wrong;
+    flick(finger, bad, animal, kChildSpeed, 2, [&] { return playing() == Dinner::kUnhappy; });
+    ASSERT_EQ(playing(), Dinner::kUnhappy);
+    flick(finger, bad, animal, kChildSpeed, 0.5f);
+    EXPECT_EQ(playing(), Dinner::kUnhappy);
+    EXPECT_GE(skeleton.tracks().current(Dinner::kSecond)->time, 0.4) << "started again while the piece was held";
+    EXPECT_FALSE(bad.isCaught());
+    EXPECT_EQ(animal.mealsPromised, 0);
+    finger.up();
+
+    const MedicalRecord* record = dinner.getRecords().size() > 1 ? &dinner.getRecords().at(1) : nullptr;
+    ASSERT_TRUE(record && record->name == Dinner::kRecords.at(Dinner::kSecond));
+    for (int meal = 1; meal <= 2; ++meal) {
+        SCOPED_TRACE(fmt::format("meal {}", meal));
+        ASSERT_TRUE(runUntil([&] { return !isEating(animal); }, 3));
+        TFood& food = pieceFor(animal);
+        flick(finger, food, animal, kChildSpeed, 3, [&] { return food.isCaught(); });
+        ASSERT_TRUE(food.isCaught());
+        finger.up();
+        ASSERT_TRUE(runUntil([&] { return isEating(animal); }, 1));
+        EXPECT_EQ(dinner.getFinishedSteps(), meal - 1);
+        EXPECT_FALSE(record->finished);
+    }
+    ASSERT_TRUE(runUntil([&] { return !isEating(animal); }, 3));
+    EXPECT_EQ(playing(), Dinner::kHappy);
+    EXPECT_TRUE(record->finished);
+    playToTheEnd();
 }

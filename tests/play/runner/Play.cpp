@@ -46,6 +46,11 @@ PBase& Play::begin(int page, Player& player, std::optional<unsigned> seed)
     m_page = nullptr;
     std::exchange(m_isLaunched, true) ? restart() : launch();
     enter(page, seed);
+    return takeOver(page, player);
+}
+
+PBase& Play::takeOver(int page, Player& player)
+{
     m_page = &waitForPage(page);
     player.m_page = m_page;
     player.m_finger = &finger;
@@ -70,13 +75,22 @@ void Play::playUntil(Player& player, const std::function<bool()>& condition)
 
 void Play::playOnce(int page, Player& player, Mischief* mischief)
 {
-    const PBase& game = begin(page, player, {});
+    begin(page, player);
     userDefaults().setInt(progress::kLastGamePage, 0);
-    const bool isTimed = PageFacts::of(page).limits.has_value();
+    finish(player, mischief);
+    if (!HasFatalFailure())
+        expectMedalsAtHome(page, PageFacts::of(page).limits.has_value());
+}
+
+void Play::finish(Player& player, Mischief* mischief)
+{
+    const PBase& game = *m_page;
+    const bool isTimed = PageFacts::of(game.getPageNumber()).limits.has_value();
     const auto isOver = [&] { return running() != &game || endDialog(); };
 
     for (int turn = 0; !isOver(); ++turn) {
         if (turn == kMostTurns) {
+            const int page = game.getPageNumber();
             saveScreen(fmt::format("stuck-{}", page));
             FAIL() << "stuck after " << game.getFinishedSteps() << " steps: see build/screens/stuck-" << page << ".png";
         }
@@ -95,7 +109,6 @@ void Play::playOnce(int page, Player& player, Mischief* mischief)
         tapOk();
     }
     m_page = nullptr;
-    expectMedalsAtHome(page, isTimed);
 }
 
 void Play::takeTurn(Player& player, std::optional<int> stepsUntilLetGo)

@@ -25,6 +25,11 @@ public:
     /// Launches the game, drives through the hub to that page and taps the introduction away. With a seed, the chance
     /// is seeded with it as the page is entered, so that a game that draws its set-up draws another one.
     PBase& begin(int page, Player& player, std::optional<unsigned> seed = {});
+    /// Waits for that page, hands it to the player and taps the introduction away.
+    PBase& takeOver(int page, Player& player);
+    /// Lets the player play the running game to its end, with mischief between the gestures if it is given, and taps
+    /// the end dialog's OK. The way home is left to the caller.
+    void finish(Player& player, Mischief* mischief = nullptr);
     /// Lets the player go on until the condition holds after a gesture; it throws if that never comes.
     void playUntil(Player& player, const std::function<bool()>& condition);
 

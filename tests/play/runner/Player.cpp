@@ -33,12 +33,12 @@ Vec2 onScreen(Vec2 point)
     return {std::clamp(point.x, screen.x, screen.right()), std::clamp(point.y, screen.y, screen.top())};
 }
 
-Vec2 atMost(Vec2 way, float length)
+} // namespace
+
+Vec2 Player::atMost(Vec2 way, float length)
 {
     return way.length() > length ? way.normalized() * length : way;
 }
-
-} // namespace
 
 ZQLayerJson* Player::closeUp(std::string_view file) const
 {

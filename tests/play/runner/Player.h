@@ -15,6 +15,9 @@ public:
     /// the finger afterwards, and lets a moment pass.
     virtual void doNextThing() = 0;
 
+    /// The way, cut short to that length: one move of a finger that goes no faster.
+    static engine::Vec2 atMost(engine::Vec2 way, float length);
+
 protected:
     PBase& page() const { return *m_page; }
     /// A node of the page's layout; it throws when there is none.

@@ -5,12 +5,15 @@
 #include "core/world/Progress.h"
 #include "hub/dialogs/GameAchievement.h"
 #include "hub/dialogs/GameGetLock.h"
+#include "hub/dialogs/GameOrnament.h"
 #include "hub/entities/MiniGame.h"
+#include "hub/entities/Ornamental.h"
 #include "hub/title/Welcome.h"
 #include "utils/ZQUtils.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <stdexcept>
 
 using namespace engine;
@@ -20,6 +23,8 @@ namespace {
 /// From the map's top.
 constexpr float kRoadY = 672.f;
 constexpr float kWellInSight = 300.f;
+/// Where a child's finger lands on a button, from its middle.
+constexpr Vec2 kOffCentre{6, -5};
 
 void waitUntil(const std::function<bool()>& condition, const std::string& failure)
 {
@@ -51,22 +56,95 @@ MainScene& HubDriver::enter()
     return waitUntilHome();
 }
 
-MainScene& HubDriver::waitUntilHome()
+MainScene& HubDriver::waitUntilHome(const Congratulated& seen)
 {
     MainScene& hub = GameTest::waitFor<MainScene>();
-    waitUntil([&] { return !hub.isAwardingMedals(); }, "the medal did not land");
-    closeAchievements();
+    int last = GameAchievement::kNone;
+    waitUntil(
+        [&] {
+            watchCongratulations(last, seen);
+            return !hub.isAwardingMedals();
+        },
+        "the medal did not land");
+    closeAchievements(seen, last);
     return hub;
 }
 
-void HubDriver::closeAchievements()
+void HubDriver::closeAchievements(const Congratulated& seen)
+{
+    int last = GameAchievement::kNone;
+    closeAchievements(seen, last);
+}
+
+void HubDriver::closeAchievements(const Congratulated& seen, int& last)
 {
     const auto panel = [] { return findBelow<GameAchievement>(scene()); };
     if (!panel())
         return;
-    waitUntil([&] { return !panel()->isBusy(); }, "the congratulations do not end");
-    Finger().tap(GameTest::centerOf(*panel()->find("close")));
+    waitUntil(
+        [&] {
+            watchCongratulations(last, seen);
+            return !panel()->isBusy();
+        },
+        "the congratulations do not end");
+    Finger().tap(GameTest::centerOf(*panel()->find("close")) + kOffCentre);
     waitUntil([&] { return !panel(); }, "the achievements panel does not close");
+}
+
+// A congratulation grows in with its achievement's big icon, and is whole once it has grown to its full size.
+void HubDriver::watchCongratulations(int& last, const Congratulated& seen)
+{
+    const GameAchievement* panel = findBelow<GameAchievement>(scene());
+    if (!panel)
+        return;
+    const Node& congratulation = *panel->find("sublayer");
+    const std::string& icon = panel->find<ZQSprite>("icon_big")->getSpriteFileName();
+    if (!congratulation.isVisible() || congratulation.getScale() < 1.f)
+        return;
+    const int achievement = std::atoi(icon.substr(icon.rfind('/') + 1).c_str()) - 1;
+    if (achievement != std::exchange(last, achievement) && seen)
+        seen(achievement);
+}
+
+void HubDriver::buyDecoration(int index, const Congratulated& seen)
+{
+    const int decoration = entity::kFirstDecoration + index;
+    startVisit(entity::kChest);
+    const auto shop = [] { return findBelow<GameOrnament>(scene()); };
+    waitUntil([&] { return shop() != nullptr; }, "the shop did not open");
+    // It eases in, and then its list glides from its end to its start.
+    GameTest::run(3.2f);
+
+    const auto numbered = [&](std::string_view name) { return fmt::format("{}{:02}", name, index + 1); };
+    const Node& icon = *shop()->find(numbered("icon_"));
+    const Node& window = *shop()->find("restriction");
+    const Rect inSight = ZQUtils::calculateAABBInWorld(&window);
+    const auto isInSight = [&] {
+        const Rect box = ZQUtils::calculateAABBInWorld(&icon);
+        return box.x >= inSight.x && box.x + box.width <= inSight.x + inSight.width;
+    };
+    for (int drag = 0; !isInSight(); ++drag) {
+        if (drag == 10)
+            throw std::runtime_error("the shop's list does not bring " + numbered("icon_") + " into sight");
+        const float way = std::clamp(inSight.center().x - GameTest::centerOf(icon).x, -300.f, 300.f);
+        const Vec2 from = inSight.center() + kOffCentre;
+        m_finger.drag(from, from + Vec2{way, 0});
+        GameTest::run(1);
+    }
+    m_finger.tap(GameTest::centerOf(icon) + kOffCentre);
+    waitUntil([&] { return !shop(); }, "the shop does not close after the purchase");
+    waitUntil([&] { return entity<Ornamental>(decoration).getState() == kOrnamentalState::Bought; },
+              "the decoration is not put up");
+    // A purchase is congratulated on a moment after the decoration has come.
+    int last = GameAchievement::kNone;
+    (void)GameTest::runUntil(
+        [&] {
+            watchCongratulations(last, seen);
+            return findBelow<GameAchievement>(scene()) != nullptr;
+        },
+        2);
+    closeAchievements(seen, last);
+    waitForStage(stage::kRoam);
 }
 
 void HubDriver::buySite(int entityId)
@@ -79,8 +157,8 @@ void HubDriver::buySite(int entityId)
     const auto dialog = [] { return findBelow<GameGetLock>(scene()); };
     waitUntil([&] { return dialog() != nullptr; }, "the unlock dialog did not open");
     GameTest::run(0.6f);
-    const Vec2 pile = GameTest::centerOf(*dialog()->find("medal"));
-    const Vec2 board = GameTest::centerOf(*dialog()->find("bg"));
+    const Vec2 pile = GameTest::centerOf(*dialog()->find("medal")) + kOffCentre;
+    const Vec2 board = GameTest::centerOf(*dialog()->find("bg")) - kOffCentre;
     for (int medal = 0; medal < kSitePrice && dialog(); ++medal) {
         m_finger.drag(pile, board);
         GameTest::run(0.4f);
@@ -145,7 +223,7 @@ void HubDriver::driveTo(int entityId)
 
 void HubDriver::tap(int entityId)
 {
-    m_finger.tap(GameTest::centerOf(find(entityId)));
+    m_finger.tap(GameTest::centerOf(find(entityId)) + kOffCentre);
 }
 
 void HubDriver::startVisit(int entityId)

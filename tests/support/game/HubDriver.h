@@ -4,6 +4,7 @@
 #include "hub/entities/Avatar.h"
 #include "support/game/GameTest.h"
 
+#include <functional>
 #include <vector>
 
 /// Gets about in the hub as a child does, with the finger. What does not come about throws, which fails the test.
@@ -12,19 +13,26 @@ public:
     /// Medals that a site costs.
     static constexpr int kSitePrice = 3;
 
+    /// Told of each congratulation of the achievements panel, by the achievement's index, once it has come in whole.
+    using Congratulated = std::function<void(int achievement)>;
+
     explicit HubDriver(Finger& finger) : m_finger(finger) {}
 
     /// From the title, or the splash, by the play button.
     static MainScene& enter();
     /// Waits until the hub has appeared and any medals have landed, and closes any congratulations.
-    static MainScene& waitUntilHome();
+    static MainScene& waitUntilHome(const Congratulated& seen = nullptr);
     /// If the achievements panel is open, waits until it has congratulated, and taps its close button.
-    static void closeAchievements();
+    static void closeAchievements(const Congratulated& seen = nullptr);
     /// Marks a site as paid for in the saved progress. Any other id changes nothing.
     static void unlockSite(int entityId);
     /// Pays for a locked site as a child does: drives there, taps it and drags medals from the pile onto the board of
     /// its unlock dialog until it opens. The world must hold the medals. An open site changes nothing.
     void buySite(int entityId);
+    /// Buys a decoration (0 is the first) as a child does: visits the chest, scrolls the shop's list until the
+    /// decoration is in sight, taps it, and waits until it stands on the map and any congratulation is over. The save
+    /// must hold its price.
+    void buyDecoration(int index, const Congratulated& seen = nullptr);
     /// Unlocks the site of every game in the scene table, and gives their pages in its order.
     static std::vector<int> unlockEveryGame();
 
@@ -50,6 +58,9 @@ public:
 
 private:
     static Entity& find(int entityId);
+    static void closeAchievements(const Congratulated& seen, int& last);
+    /// Looks at the panel, if it is open, and tells of a congratulation that has come in since `last`.
+    static void watchCongratulations(int& last, const Congratulated& seen);
     void liftWithoutTapping();
 
     Finger& m_finger;

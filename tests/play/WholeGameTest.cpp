@@ -1,0 +1,204 @@
+#include "core/nurse/DressModel.h"
+#include "core/world/GameConsole.h"
+#include "core/world/Progress.h"
+#include "engine/scene/Label.h"
+#include "engine/storage/UserDefaults.h"
+#include "engine/system/Clock.h"
+#include "hub/dialogs/GameAchievement.h"
+#include "hub/dialogs/GameOrnament.h"
+#include "hub/entities/MiniGame.h"
+#include "hub/entities/Ornamental.h"
+#include "play/players/BearPlayer.h"
+#include "play/players/BoaPlayer.h"
+#include "play/players/BridgePlayer.h"
+#include "play/players/BurntTreePlayer.h"
+#include "play/players/CarPlayer.h"
+#include "play/players/CrocodilePlayer.h"
+#include "play/players/Dresser.h"
+#include "play/players/ElephantPlayer.h"
+#include "play/players/FeedingPlayer.h"
+#include "play/players/GiraffePlayer.h"
+#include "play/players/HippoPlayer.h"
+#include "play/players/LionPlayer.h"
+#include "play/players/MonkeyPlayer.h"
+#include "play/players/PandaPlayer.h"
+#include "play/players/ParrotPlayer.h"
+#include "play/players/SquirrelPlayer.h"
+#include "play/players/TentPlayer.h"
+#include "play/players/ZebraPlayer.h"
+#include "play/runner/Play.h"
+
+#include <chrono>
+#include <fmt/format.h>
+#include <memory>
+#include <numeric>
+
+using namespace engine;
+using testing::Each;
+using testing::ElementsAreArray;
+
+namespace {
+
+/// The one achievement that the whole game does not reach by itself: more medals than a child earns.
+constexpr int kManyMedals = 9;
+constexpr int kManyMedalsFrom = 1000;
+/// Days on which the child comes back after the first, one a day, before the week has been played in a row.
+constexpr int kDaysInARow = 7;
+
+struct Game {
+    int page;
+    std::unique_ptr<Player> player;
+};
+
+template <class T>
+Game game(int page)
+{
+    return {page, std::make_unique<T>()};
+}
+
+std::vector<Game> patients()
+{
+    std::vector<Game> games;
+    games.push_back(game<lion::LionPlayer>(P001_Heal::kPage));
+    games.push_back(game<hippo::HippoPlayer>(hippo::kPage));
+    games.push_back(game<bear::BearPlayer>(bear::kPage));
+    games.push_back(game<squirrel::SquirrelPlayer>(squirrel::kPage));
+    games.push_back(game<monkey::MonkeyPlayer>(P005_Heal::kPage));
+    games.push_back(game<elephant::ElephantPlayer>(elephant::kPage));
+    games.push_back(game<boa::BoaPlayer>(boa::kPage));
+    games.push_back(game<panda::PandaPlayer>(panda::kPage));
+    games.push_back(game<crocodile::CrocodilePlayer>(crocodile::kPage));
+    games.push_back(game<zebra::ZebraPlayer>(zebra::kPage));
+    games.push_back(game<giraffe::GiraffePlayer>(giraffe::kPage));
+    games.push_back(game<parrot::ParrotPlayer>(parrot::kPage));
+    return games;
+}
+
+std::vector<Game> sites()
+{
+    std::vector<Game> games;
+    games.push_back(game<car::CarPlayer>(car::Car::kPage));
+    games.push_back(game<burnt::BurntTreePlayer>(burnt::Burnt::kPage));
+    games.push_back(game<feeding::FeedingPlayer>(feeding::Dinner::kPage));
+    games.push_back(game<tent::TentPlayer>(tent::Tent::kPage));
+    games.push_back(game<bridge::BridgePlayer>(bridge::Bridge::kPage));
+    return games;
+}
+
+/// The child who plays the whole game from a new install, over a week and more.
+class Child {
+public:
+    explicit Child(Play& play) : m_play(play) {}
+
+    /// Plays the game of a patient or an open site that the hub has in sight, and comes home.
+    void play(const Game& game)
+    {
+        SCOPED_TRACE(fmt::format("page {}", game.page));
+        const int medals = GameConsole::shared()->getmedalCount();
+        hub().visit(game.page);
+        m_play.takeOver(game.page, *game.player);
+        m_play.finish(*game.player);
+        ASSERT_EQ(userDefaults().getInt(progress::kLastGamePage), game.page) << "the game ended without a result";
+        const int won = userDefaults().getInt(progress::kLastGameMedals);
+        EXPECT_EQ(hub().waitUntilHome(seen).queryMedalLabel()->getText(), fmt::format("x{}", medals + won));
+        ++m_gamesPlayed;
+    }
+    void cure(const Game& patient)
+    {
+        if (m_gamesPlayed > 0 && m_gamesPlayed <= kDaysInARow)
+            shared<Clock>().advance(std::chrono::hours(24));
+        play(patient);
+    }
+    void win(const Game& site)
+    {
+        hub().buySite(site.page);
+        play(site);
+        EXPECT_EQ(userDefaults().getInt(progress::kLastGameMedals), progress::kMostMedalsAGame) << site.page;
+    }
+    void dressUp()
+    {
+        dressing::Dresser child(m_play.finger);
+        hub().visit(P018_Dress::kPage);
+        m_play.takeOver(P018_Dress::kPage, child);
+        child.dressUp([](int) {});
+        child.tapButton("back");
+        hub().waitUntilHome(seen);
+    }
+
+    /// Everything that the whole game has won, in the save and on the map.
+    void expectEverythingKept()
+    {
+        EXPECT_EQ(hub().scene().queryMedalLabel()->getText(), fmt::format("x{}", kManyMedalsFrom + 1));
+        EXPECT_THAT(progress::kCures.read(), Each(testing::Ge(1)));
+        for (const utils::CommaList& list : {progress::kSitesUnlocked, progress::kSitesPerfect,
+                                             progress::kDecorationsBought, GameAchievement::kEarned})
+            EXPECT_THAT(list.read(), Each(1)) << list.key;
+        EXPECT_THAT(progress::kSiteStars.read(), Each(progress::kMostMedalsAGame));
+        for (int site = entity::kFirstSite; site < entity::kFirstSite + entity::kSiteCount; ++site)
+            EXPECT_EQ(hub().entity<MiniGame>(site).getState(), kMiniGameState::Open) << site;
+        for (int index = 0; index < progress::kDecorationsBought.length; ++index)
+            EXPECT_EQ(hub().entity<Ornamental>(entity::kFirstDecoration + index).getState(), kOrnamentalState::Bought);
+        for (const std::string_view category : {"mask", "earrings", "hat", "scarf"})
+            EXPECT_EQ(DressModel::getItemSelect(category), 2) << category;
+        EXPECT_GE(userDefaults().getInt(progress::kDressUpCount), 1);
+    }
+
+    /// Each congratulation, as it was seen, with a picture of it.
+    HubDriver::Congratulated seen = [this](int achievement) {
+        congratulated.push_back(achievement);
+        Play::saveScreen(fmt::format("whole-congratulation-{:02}", achievement + 1));
+    };
+    std::vector<int> congratulated;
+
+private:
+    HubDriver& hub() { return m_play.hub; }
+
+    Play& m_play;
+    int m_gamesPlayed = 0;
+};
+
+} // namespace
+
+TEST_F(Play, WholeGame)
+{
+    Child child(*this);
+    launch();
+    hub.enter();
+
+    for (const Game& patient : patients())
+        child.cure(patient);
+    for (const Game& site : sites())
+        child.win(site);
+    child.dressUp();
+
+    // A child saves up for the shop over many more games than these; the save is given what they leave short, and
+    // every decoration is then bought by touch.
+    int prices = 0;
+    for (int index = 0; index < progress::kDecorationsBought.length; ++index)
+        prices += GameOrnament::priceOf(index);
+    ASSERT_LE(GameConsole::shared()->getmedalCount(), prices);
+    GameConsole::shared()->setmedalCount(prices);
+    for (int index = 0; index < progress::kDecorationsBought.length; ++index)
+        hub.buyDecoration(index, child.seen);
+    EXPECT_EQ(GameConsole::shared()->getmedalCount(), 0);
+
+    std::vector<int> reached(GameAchievement::kCount);
+    std::iota(reached.begin(), reached.end(), 0);
+    reached.erase(reached.begin() + kManyMedals);
+    std::vector<int> congratulated = child.congratulated;
+    std::ranges::sort(congratulated);
+    EXPECT_THAT(congratulated, ElementsAreArray(reached)) << "each congratulated once, in any order";
+    EXPECT_EQ(GameAchievement::kEarned.at(kManyMedals), 0);
+
+    SCOPED_TRACE("from a save of a thousand medals");
+    GameConsole::shared()->setmedalCount(kManyMedalsFrom);
+    restart();
+    hub.enter();
+    child.play(patients().front());
+    EXPECT_EQ(child.congratulated.back(), kManyMedals);
+    EXPECT_EQ(GameAchievement::kEarned.at(kManyMedals), 1);
+
+    restart();
+    hub.enter();
+    child.expectEverythingKept();
+}
