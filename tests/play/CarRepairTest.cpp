@@ -2,6 +2,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 #include "services/ui/VDModalDialog.h"
 
 #include <fmt/format.h>
@@ -237,3 +238,9 @@ TEST_F(PlayCar, BurstsATyreThatCanBePumpedAgain)
     player.release();
     playUntil(player, [&] { return page.isMiniGameCompleted(); });
 }
+
+namespace {
+
+const KnownPlayer<CarPlayer> kKnown(Car::kPage);
+
+} // namespace

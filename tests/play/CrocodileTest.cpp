@@ -1,4 +1,5 @@
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 #include "engine/math/Geometry.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
@@ -302,3 +303,9 @@ TEST_F(Play, CrocodileLooksAtTheFingerInBothScenes)
     EXPECT_LT(pupilOf("scene2position"), secondAtRest - 2);
     finger.up();
 }
+
+namespace {
+
+const KnownPlayer<CrocodilePlayer> kKnown(kPage);
+
+} // namespace

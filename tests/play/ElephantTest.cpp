@@ -1,5 +1,6 @@
 #include "games/P006_Heal/P006_Heal.h"
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 #include <fmt/format.h>
 
@@ -195,3 +196,9 @@ TEST_F(Play, ElephantsOwnRecordsCountBesideThePagesAndAMissIsNoOtherRecord)
     EXPECT_TRUE(mouse->finished);
     EXPECT_EQ(mouse->state, heal_state::Done);
 }
+
+namespace {
+
+const KnownPlayer<ElephantPlayer> kKnown(kPage);
+
+} // namespace

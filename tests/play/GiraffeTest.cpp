@@ -4,6 +4,7 @@
 #include "games/P011_Heal/P011_Heal.h"
 #include "games/P011_Heal/P011_Stomach.h"
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 #include "services/ui/QVJoyStick.h"
 
 #include <cmath>
@@ -319,3 +320,9 @@ TEST_F(Play, GiraffeLooseVertebraDroppedOffItsPlaceGoesBack)
     EXPECT_LT(distance(piece.getPosition(), home), 0.5f);
     EXPECT_TRUE(piece.isVisible());
 }
+
+namespace {
+
+const KnownPlayer<GiraffePlayer> kKnown(kPage);
+
+} // namespace

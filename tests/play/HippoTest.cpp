@@ -2,6 +2,7 @@
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P002_Heal/P002_Heal.h"
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 #include <fmt/format.h>
 
@@ -370,3 +371,9 @@ TEST_F(Play, HippoSkeletonServesTheFeedingGameToo)
     for (const char* animation : {"aniIdle", "aniUnhappy", "aniHappy", "aniEat"})
         EXPECT_TRUE(hippo->getAnimation(animation)) << animation;
 }
+
+namespace {
+
+const KnownPlayer<HippoPlayer> kKnown(kPage);
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/common/Steps.h"
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 
@@ -303,3 +304,9 @@ TEST_F(Lion, HintsAtAnotherToolAfterTheBrushing)
     playUntil(player, [this] { return player.isFinished(steps::kToothbrush); });
     EXPECT_TRUE(runUntil([this] { return !isInTray("toothbrushb") || !isInTray("tweezers"); }, 5));
 }
+
+namespace {
+
+const KnownPlayer<LionPlayer> kKnown(P001_Heal::kPage);
+
+} // namespace

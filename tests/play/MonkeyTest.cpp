@@ -3,6 +3,7 @@
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P005_Heal/P005_Heal.h"
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 #include <fmt/format.h>
 
@@ -403,3 +404,9 @@ void Monkey::checkClosedPicker(const ZQLayerJson& picker, int wounds)
     EXPECT_NE(player.closeUp(P005_Heal::kPicker), nullptr);
     finger.up();
 }
+
+namespace {
+
+const KnownPlayer<MonkeyPlayer> kKnown(P005_Heal::kPage);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 #include "core/router/Middle.h"
 #include "engine/system/Random.h"
@@ -253,3 +254,9 @@ TEST_F(Play, PandaBackKeyClosesThePlastersFirst)
     pressBackKey();
     waitFor<Middle>();
 }
+
+namespace {
+
+const KnownPlayer<PandaPlayer> kKnown(kPage);
+
+} // namespace

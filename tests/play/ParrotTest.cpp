@@ -1,4 +1,5 @@
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 #include "core/page/TTip.h"
 #include "framework/layout/ZQLayerJson.h"
@@ -224,3 +225,9 @@ TEST_F(Play, ParrotSendsTheBandageBackUntilTheLumpIsIced)
     playUntil(player, [&] { return player.isFinished("Bandaging"); });
     EXPECT_TRUE(player.isFinished("ReducingLump"));
 }
+
+namespace {
+
+const KnownPlayer<ParrotPlayer> kKnown(kPage);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 #include "engine/input/Input.h"
 #include "engine/system/Random.h"
@@ -250,3 +251,9 @@ TEST_F(Play, SquirrelGivesTheCreamToolBackWhenTheCreamIsUsedUp)
     EXPECT_TRUE(tube.moveAble && tube.isEnabled());
     playUntil(player, [&] { return player.isFinished("Inflammation"); });
 }
+
+namespace {
+
+const KnownPlayer<SquirrelPlayer> kKnown(kPage);
+
+} // namespace

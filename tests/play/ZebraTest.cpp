@@ -1,6 +1,7 @@
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P010_Heal/P010_Heal.h"
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -428,3 +429,9 @@ TEST_F(Play, ZebraSkeletonServesTheFeedingGameToo)
     for (const char* animation : {"aniIdle", "aniUnhappy", "aniHappy", "aniEat"})
         EXPECT_TRUE(zebra.getAnimation(animation)) << animation;
 }
+
+namespace {
+
+const KnownPlayer<ZebraPlayer> kKnown(kPage);
+
+} // namespace

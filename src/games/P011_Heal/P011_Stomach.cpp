@@ -8,6 +8,7 @@
 #include "services/physics/GB2ShapeCache.h"
 
 #include <algorithm>
+#include <utility>
 #include <fmt/format.h>
 
 using namespace engine;
@@ -314,4 +315,10 @@ void P011_Stomach::afterRubbishOut()
     if (m_game)
         m_game->cureIsOK(kSwallowedMatter);
     closeCureLayer(*this);
+}
+
+void P011_Stomach::leave()
+{
+    if (!std::exchange(m_hasReported, true))
+        closeCureLayer(*this);
 }
