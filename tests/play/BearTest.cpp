@@ -1,4 +1,5 @@
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 #include "engine/scene/ParticleSystem.h"
 #include "utils/ZQUtils.h"
@@ -298,3 +299,9 @@ TEST_F(Play, BearNeedleRestsAfterTheLastStitch)
     EXPECT_EQ(player.part("dish").getPosition(), trayHome);
     EXPECT_TRUE(BearPlayer::isShown(player.part("right_needle")));
 }
+
+namespace {
+
+const KnownPlayer<BearPlayer> kKnown(kPage);
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "games/P001_Heal/P001_Heal.h"
 #include "games/P002_Heal/P002_Heal.h"
+#include "games/P003_Heal/P003_Heal.h"
 #include "games/P004_Heal/P004_Heal.h"
 #include "games/P005_Heal/P005_Heal.h"
 #include "games/P006_Heal/P006_Heal.h"
@@ -302,6 +303,8 @@ TEST_F(Play, TheBackKeyClosesEveryDialogCloseUpAndPopUpAndLosesNothing)
         {"the lion's teeth", P001_Heal::kPage, dialogOf("game/json/P001_TeethJson.json")},
         {"the lion's cavity", P001_Heal::kPage, dialogOf("game/json/P001_ToothCavityJson.json")},
         {"the hippo's bugs", P002_Heal::kPage, partOf("s01")},
+        {"the bear's bandage", P003_Heal::kPage, partOf("bandage0")},
+        {"the bear's suture", P003_Heal::kPage, partOf("needle_small")},
         {"the squirrel's ear hole", P004_Heal::kPage, dialogOf(P004_Heal::kEarHoleLayout)},
         {"the monkey's plasters", P005_Heal::kPage, dialogOf(P005_Heal::kPicker)},
         {"the elephant's left nostril", P006_Heal::kPage, dialogOf("game/json/P006_HealSnotleft.json")},
