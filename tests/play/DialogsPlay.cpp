@@ -289,9 +289,9 @@ TEST_F(Play, TheBackKeyClosesAnOpenDialogFirstAndOnlyThenDoesWhatTheScreensBackD
     EXPECT_EQ(exits(), 1);
 }
 
-// Every dialog, close-up and pop-up of the built screens, one a row: opened by touch, the back key closes it, the child's
-// finished steps and the medals stay as they were, and the screen stays. A game's close-up then opens again as the
-// game opens it, and once it is closed the back key leaves the game.
+// Every dialog, close-up and pop-up of the built screens, one a row: opened by touch, the back key closes it, the
+// child's finished steps and the medals stay as they were, and the screen stays. A game's close-up then opens again as
+// the game opens it, and once it is closed the back key leaves the game.
 TEST_F(Play, TheBackKeyClosesEveryDialogCloseUpAndPopUpAndLosesNothing)
 {
     struct CloseUpRow {

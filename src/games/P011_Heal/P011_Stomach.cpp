@@ -8,8 +8,8 @@
 #include "services/physics/GB2ShapeCache.h"
 
 #include <algorithm>
-#include <utility>
 #include <fmt/format.h>
+#include <utility>
 
 using namespace engine;
 
