@@ -30,6 +30,8 @@
 #include "services/ui/VDToolbar.h"
 #include "support/game/QuickGame.h"
 
+#include <cctype>
+
 using namespace engine;
 
 namespace {
@@ -86,6 +88,15 @@ bool isGiraffeShowing(PBase& page)
     else
         closeUp = giraffe.getBoneCureLayer();
     return closeUp && closeUp->getParent() && !closeUp->hasReported();
+}
+
+/// "back-key-the-lion-s-teeth" for "the lion's teeth".
+std::string pictureName(std::string_view what)
+{
+    std::string name = "back-key-";
+    for (const char letter : what)
+        name += std::isalnum(static_cast<unsigned char>(letter)) ? letter : '-';
+    return name;
 }
 
 /// What a fresh launch would read.
@@ -336,6 +347,7 @@ TEST_F(Play, TheBackKeyClosesEveryDialogCloseUpAndPopUpAndLosesNothing)
 
         pressBackKey();
         run(1.5f);
+        saveScreen(pictureName(row.what));
         ASSERT_EQ(running(), &page);
         EXPECT_FALSE(isOpen());
         EXPECT_EQ(page.getFinishedSteps(), finished);
