@@ -66,8 +66,13 @@ bool P013_FixCar::showDialog()
         m_wiring.show(*this);
         return true;
     }
-    if (!m_wiring.load("game/json/P013_LeadLines.json") || !initEngineLine())
+    if (!m_wiring.load("game/json/P013_LeadLines.json"))
         return false;
+    if (!initEngineLine()) {
+        // Not kept: the next try loads it afresh.
+        m_wiring = {};
+        return false;
+    }
     m_wiring.setOnBackKey([this] { leaveWiring(); });
     // Ahead of the tools, but behind the end dialog's OK.
     m_wiring.layout()->touchPriority = kToolPriority - 1;
