@@ -16,6 +16,7 @@
 #include "games/P012_Heal/P012_Heal.h"
 #include "games/P013_FixCar/P013_FixCar.h"
 #include "games/P014_Heal/P014_Heal.h"
+#include "games/P015_Dinner/P015_Dinner.h"
 #include "games/P016_PitchTent/P016_PitchTent.h"
 #include "games/P017_BuildBridge/P017_BuildBridge.h"
 #include "games/P018_Dress/P018_Dress.h"
@@ -48,6 +49,7 @@ void registerScenes()
         {P012_Heal::kPage, sceneOf<P012_Heal>},
         {P013_FixCar::kPage, sceneOf<P013_FixCar>},
         {P014_Heal::kPage, sceneOf<P014_Heal>},
+        {P015_Dinner::kPage, sceneOf<P015_Dinner>},
         {P016_PitchTent::kPage, sceneOf<P016_PitchTent>},
         {P017_BuildBridge::kPage, sceneOf<P017_BuildBridge>},
         {P018_Dress::kPage, sceneOf<P018_Dress>},

@@ -216,6 +216,8 @@ TEST_F(Play, PandaCountsAStepWhoseToolIsSentHomeAtOnce)
     playUntil(player, [&] { return player.isFinished("CleaningBlot"); });
     run(1);
     EXPECT_EQ(page.getFinishedSteps(), 4);
+    for (int number = 1; number <= 4; ++number)
+        EXPECT_EQ(player.part(fmt::format("blot0{}", number)).getOpacity(), 0) << "a stain stays of blot " << number;
 }
 
 TEST_F(Play, PandaKeepsAPlasterOnUntilTheWoundHasHealed)

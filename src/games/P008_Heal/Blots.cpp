@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "games/P008_Heal/P008_Heal.h"
 #include "games/common/Bones.h"
@@ -15,6 +16,7 @@ constexpr Vec2 kDustPlace{60, 50};
 constexpr Size kHankyReach{30, 100};
 constexpr int kMillisecondsBetweenScrubs = 500;
 constexpr int kOpacityPerStroke = 2;
+constexpr float kStainFadeSeconds = 0.3f;
 
 ParticleSystem* dustOf(const Node& blot)
 {
@@ -92,6 +94,8 @@ void P008_Heal::removeBlot(ZQSprite* blot)
     addParticleEffect("particles/magic.plist", blot->getPosition());
     dustOf(*blot)->stop();
     m_blots.remove(blot);
+    // The last strokes leave a faint stain on the fur; the sparkle takes it away.
+    blot->runAction(fadeOut(kStainFadeSeconds));
 
     MedicalRecord& record = m_hanky->record();
     record.state = heal_state::NotBegun;

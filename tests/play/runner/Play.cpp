@@ -4,6 +4,7 @@
 #include "core/world/Progress.h"
 #include "engine/scene/Label.h"
 #include "engine/storage/UserDefaults.h"
+#include "engine/system/Random.h"
 #include "play/runner/Mischief.h"
 
 #include <cstdlib>
@@ -40,11 +41,11 @@ void Play::playThrough(int page, std::string_view name, Player& player)
     }
 }
 
-PBase& Play::begin(int page, Player& player)
+PBase& Play::begin(int page, Player& player, std::optional<unsigned> seed)
 {
     m_page = nullptr;
     std::exchange(m_isLaunched, true) ? restart() : launch();
-    enter(page);
+    enter(page, seed);
     m_page = &waitForPage(page);
     player.m_page = m_page;
     player.m_finger = &finger;
@@ -69,7 +70,7 @@ void Play::playUntil(Player& player, const std::function<bool()>& condition)
 
 void Play::playOnce(int page, Player& player, Mischief* mischief)
 {
-    const PBase& game = begin(page, player);
+    const PBase& game = begin(page, player, {});
     userDefaults().setInt(progress::kLastGamePage, 0);
     const bool isTimed = PageFacts::of(page).limits.has_value();
     const auto isOver = [&] { return running() != &game || endDialog(); };
@@ -108,7 +109,7 @@ void Play::takeTurn(Player& player, std::optional<int> stepsUntilLetGo)
     step();
 }
 
-void Play::enter(int page)
+void Play::enter(int page, std::optional<unsigned> seed)
 {
     run(3.1f);
     // A site is bought in its unlock dialog, with medals that the save holds.
@@ -121,6 +122,8 @@ void Play::enter(int page)
         hub.buySite(page);
     }
     m_medalsBefore = userDefaults().getInt(progress::kMedalCount);
+    if (seed)
+        seedRandom(*seed);
     hub.visit(page);
 }
 

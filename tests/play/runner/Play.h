@@ -22,8 +22,9 @@ public:
 
     // For a test of one moment of a game.
 
-    /// Launches the game, drives through the hub to that page and taps the introduction away.
-    PBase& begin(int page, Player& player);
+    /// Launches the game, drives through the hub to that page and taps the introduction away. With a seed, the chance
+    /// is seeded with it as the page is entered, so that a game that draws its set-up draws another one.
+    PBase& begin(int page, Player& player, std::optional<unsigned> seed = {});
     /// Lets the player go on until the condition holds after a gesture; it throws if that never comes.
     void playUntil(Player& player, const std::function<bool()>& condition);
 
@@ -32,7 +33,7 @@ public:
 private:
     void playOnce(int page, Player& player, Mischief* mischief);
     void takeTurn(Player& player, std::optional<int> stepsUntilLetGo);
-    void enter(int page);
+    void enter(int page, std::optional<unsigned> seed);
     void expectMedalsAtHome(int page, bool isTimed);
     void takePicture(std::string_view moment);
 
