@@ -22,6 +22,8 @@ constexpr float kChildSpeed = 16;
 constexpr float kClearOfDish = 4;
 constexpr int kStepsToGiveUp = 120;
 constexpr float kAboveTheOthers = 200;
+/// How far into its eating an animal is looked at: the piece is still in its mouth.
+constexpr float kIntoTheBite = 0.05f;
 
 inline Rect boxOf(const Node& node)
 {
@@ -42,6 +44,10 @@ inline bool wants(const TAnimal& animal, const TFood& food)
 class FeedingPlayer : public Player {
 public:
     Dinner& game() const { return dynamic_cast<Dinner&>(page()); }
+
+    /// When set, the player waits after each catch until the animal bites, and tells this with the piece still in its
+    /// mouth.
+    std::function<void(const TAnimal&, const TFood&)> whileEating;
 
     void doNextThing() override
     {
@@ -96,8 +102,24 @@ public:
             if (way.length() < 1)
                 wait(1 / 60.f);
         }
-        if (food.isCaught())
-            picture(fmt::format("{}-eats", animal.name));
+        if (!food.isCaught() || !whileEating)
+            return;
+        // The mouth that caught it may be another that wants it too.
+        const TAnimal* eater = nullptr;
+        waitUntil(
+            [&] {
+                for (int place = Dinner::kFirst; place <= Dinner::kThird && !eater; ++place) {
+                    if (isEating(game().animal(place)) && food.getParent())
+                        eater = &game().animal(place);
+                }
+                return eater != nullptr;
+            },
+            1);
+        if (!eater)
+            return;
+        wait(kIntoTheBite);
+        picture(fmt::format("{}-eats", eater->name));
+        whileEating(*eater, food);
     }
 };
 
