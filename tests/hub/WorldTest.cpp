@@ -158,6 +158,40 @@ TEST_F(Forest, ATapVisitsWhatWasUnderTheFingerAndDrivingTapsNothing)
     slowTap(kBear);
 }
 
+// Seen in a real window: the car drove towards a tap on the far side of the lion and stopped beside him, with no visit
+// until a second tap, since the forest had scrolled the lion from under the point where the finger was lifted. Each
+// row is a tap from afar, held while the car sets off: the animal it was on is visited.
+TEST_F(Forest, ATapFromAfarVisitsTheAnimalEvenAsTheForestScrollsItAway)
+{
+    constexpr int kLion = 1001;
+    struct Row {
+        int animal;
+        float carBefore; ///< How far left of the spot that has the animal well in sight.
+        Vec2 share;      ///< Where in the animal's box the finger goes down.
+    };
+    constexpr Row kRows[] = {
+        {kLion, 700, {0.8f, 0.7f}},
+        {kLion, 400, {0.8f, 0.7f}},
+        {kBear, 150, {0.8f, 0.7f}},
+    };
+    start();
+    run(3);
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.animal);
+        hub.driveTo(row.animal);
+        hub.driveBy(-row.carBefore);
+        run(1.5f);
+        const Rect box = ZQUtils::calculateAABBInWorld(&hub.entity(row.animal));
+        finger.down(box.origin() + Vec2{box.width * row.share.x, box.height * row.share.y});
+        run(0.6f);
+        finger.up();
+        ASSERT_TRUE(runUntil([] { return HubDriver::scene().queryStage() == stage::kPreCreatureTalk; }, 3));
+        EXPECT_EQ(console().getCurrentEntity(), &hub.entity(row.animal));
+        leaveAndComeBack();
+        run(3);
+    }
+}
+
 TEST_F(Forest, AVisitDoesNotStartAgainAfterTheGameWasLeft)
 {
     start();

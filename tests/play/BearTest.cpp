@@ -1,4 +1,5 @@
 #include "play/players/BearPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace bear;
@@ -101,3 +102,9 @@ TEST_F(Play, BearNeedleRestsAfterTheLastStitch)
     EXPECT_EQ(player.part("dish").getPosition(), trayHome);
     EXPECT_TRUE(BearPlayer::isShown(player.part("right_needle")));
 }
+
+namespace {
+
+const KnownPlayer<BearPlayer> kKnown(kPage);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "play/players/CarPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace car;
@@ -104,3 +105,9 @@ TEST_F(PlayCar, BurstsATyreThatCanBePumpedAgain)
     player.release();
     playUntil(player, [&] { return page.isMiniGameCompleted(); });
 }
+
+namespace {
+
+const KnownPlayer<CarPlayer> kKnown(Car::kPage);
+
+} // namespace

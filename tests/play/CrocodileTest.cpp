@@ -1,4 +1,5 @@
 #include "play/players/CrocodilePlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace crocodile;
@@ -128,3 +129,9 @@ TEST_F(Play, CrocodileLooksAtTheFingerInBothScenes)
     EXPECT_LT(pupilOf("scene2position"), secondAtRest - 2);
     finger.up();
 }
+
+namespace {
+
+const KnownPlayer<CrocodilePlayer> kKnown(kPage);
+
+} // namespace

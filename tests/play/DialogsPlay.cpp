@@ -1,7 +1,22 @@
+#include "core/router/Middle.h"
 #include "core/world/GameConsole.h"
 #include "core/world/Progress.h"
 #include "engine/scene/Label.h"
 #include "engine/storage/UserDefaults.h"
+#include "games/P001_Heal/P001_Heal.h"
+#include "games/P002_Heal/P002_Heal.h"
+#include "games/P003_Heal/P003_Heal.h"
+#include "games/P004_Heal/P004_Heal.h"
+#include "games/P005_Heal/P005_Heal.h"
+#include "games/P006_Heal/P006_Heal.h"
+#include "games/P008_Heal/P008_Heal.h"
+#include "games/P009_Heal/P009_Heal.h"
+#include "games/P010_Heal/P010_Heal.h"
+#include "games/P011_Heal/P011_BoneCureLayer.h"
+#include "games/P011_Heal/P011_Heal.h"
+#include "games/P011_Heal/P011_Stomach.h"
+#include "games/P012_Heal/P012_Heal.h"
+#include "games/P013_FixCar/P013_FixCar.h"
 #include "hub/dialogs/GameAchievement.h"
 #include "hub/dialogs/GameGetLock.h"
 #include "hub/dialogs/GameOrnament.h"
@@ -9,10 +24,13 @@
 #include "hub/entities/Ornamental.h"
 #include "hub/title/Welcome.h"
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 #include "services/ui/VDModalDialog.h"
 #include "services/ui/VDSnapshotLayer.h"
 #include "services/ui/VDToolbar.h"
 #include "support/game/QuickGame.h"
+
+#include <cctype>
 
 using namespace engine;
 
@@ -37,6 +55,48 @@ Dialog& await()
 Vec2 at(const ZQLayerJson& dialog, std::string_view name)
 {
     return GameTest::centerOf(*dialog.find(name));
+}
+
+/// Whether a dialog whose content is the layout of that file is open in the page.
+std::function<bool(PBase&)> dialogOf(std::string_view file)
+{
+    return [file](PBase& page) {
+        return findBelow<VDModalDialog>(page, [file](VDModalDialog& dialog) {
+                   const auto* layout = dynamic_cast<const ZQLayerJson*>(dialog.getContent());
+                   return layout && layout->getJsonFileName() == file && dialog.isVisible() && dialog.isShowing();
+               }) != nullptr;
+    };
+}
+
+/// Whether that part of the page's layout shows.
+std::function<bool(PBase&)> partOf(std::string_view name)
+{
+    return [name](PBase& page) {
+        const Node* part = page.getLayout()->find(name);
+        return part && part->isVisible();
+    };
+}
+
+/// Whether the giraffe's close-up of that kind is open and not yet cured.
+template <class CloseUp>
+bool isGiraffeShowing(PBase& page)
+{
+    auto& giraffe = dynamic_cast<P011_Heal&>(page);
+    const CloseUp* closeUp = nullptr;
+    if constexpr (std::is_same_v<CloseUp, P011_Stomach>)
+        closeUp = giraffe.getStomach();
+    else
+        closeUp = giraffe.getBoneCureLayer();
+    return closeUp && closeUp->getParent() && !closeUp->hasReported();
+}
+
+/// "back-key-the-lion-s-teeth" for "the lion's teeth".
+std::string pictureName(std::string_view what)
+{
+    std::string name = "back-key-";
+    for (const char letter : what)
+        name += std::isalnum(static_cast<unsigned char>(letter)) ? letter : '-';
+    return name;
 }
 
 /// What a fresh launch would read.
@@ -238,4 +298,140 @@ TEST_F(Play, TheBackKeyClosesAnOpenDialogFirstAndOnlyThenDoesWhatTheScreensBackD
     pressBackKey();
     waitFor<Welcome>();
     EXPECT_EQ(exits(), 1);
+}
+
+// Every dialog, close-up and pop-up of the built screens, one a row: opened by touch, the back key closes it, the
+// child's finished steps and the medals stay as they were, and the screen stays. A game's close-up then opens again as
+// the game opens it, and once it is closed the back key leaves the game.
+TEST_F(Play, TheBackKeyClosesEveryDialogCloseUpAndPopUpAndLosesNothing)
+{
+    struct CloseUpRow {
+        const char* what;
+        int page;
+        std::function<bool(PBase&)> isOpen;
+    };
+    const CloseUpRow closeUps[] = {
+        {"the lion's teeth", P001_Heal::kPage, dialogOf("game/json/P001_TeethJson.json")},
+        {"the lion's cavity", P001_Heal::kPage, dialogOf("game/json/P001_ToothCavityJson.json")},
+        {"the hippo's bugs", P002_Heal::kPage, partOf("s01")},
+        {"the bear's bandage", P003_Heal::kPage, partOf("bandage0")},
+        {"the bear's suture", P003_Heal::kPage, partOf("needle_small")},
+        {"the squirrel's ear hole", P004_Heal::kPage, dialogOf(P004_Heal::kEarHoleLayout)},
+        {"the monkey's plasters", P005_Heal::kPage, dialogOf(P005_Heal::kPicker)},
+        {"the elephant's left nostril", P006_Heal::kPage, dialogOf("game/json/P006_HealSnotleft.json")},
+        {"the elephant's right nostril", P006_Heal::kPage, dialogOf("game/json/P006_HealSnotright.json")},
+        {"the panda's padlock", P008_Heal::kPage, dialogOf("game/json/P008_LockJson.json")},
+        {"the panda's chain", P008_Heal::kPage, dialogOf("game/json/P008_ChainJson.json")},
+        {"the panda's plasters", P008_Heal::kPage, dialogOf("game/json/P008_CutNurse.json")},
+        {"the crocodile's hook", P009_Heal::kPage, dialogOf(P009_Heal::kCloseUpLayout)},
+        {"the zebra's bones", P010_Heal::kPage, partOf("layer_xray")},
+        {"the zebra's suture", P010_Heal::kPage, partOf("layer_suture")},
+        {"the giraffe's vertebrae", P011_Heal::kPage, isGiraffeShowing<P011_BoneCureLayer>},
+        {"the giraffe's stomach", P011_Heal::kPage, isGiraffeShowing<P011_Stomach>},
+        {"the parrot's head", P012_Heal::kPage, dialogOf(P012_Heal::kHeadLayout)},
+        {"the car's wiring", P013_FixCar::kPage, dialogOf("game/json/P013_LeadLines.json")},
+    };
+    const auto medals = [] { return userDefaults().getInt(progress::kMedalCount); };
+
+    // A row that fails leaves the rest to run.
+    const auto walkCloseUp = [&](const CloseUpRow& row) {
+        SCOPED_TRACE(row.what);
+        const std::unique_ptr<Player> player = knownPlayers().at(row.page)();
+        PBase& page = begin(row.page, *player);
+        const auto isOpen = [&] { return row.isOpen(page); };
+        playUntil(*player, isOpen);
+        run(1);
+        ASSERT_TRUE(isOpen());
+        const int finished = page.getFinishedSteps();
+        const int medalsBefore = medals();
+
+        pressBackKey();
+        run(1.5f);
+        saveScreen(pictureName(row.what));
+        ASSERT_EQ(running(), &page);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(page.getFinishedSteps(), finished);
+        EXPECT_EQ(medals(), medalsBefore);
+
+        playUntil(*player, isOpen);
+        run(1);
+        pressBackKey();
+        run(1.5f);
+        EXPECT_FALSE(isOpen()) << "opened again, it closes again";
+        EXPECT_EQ(running(), &page);
+        pressBackKey();
+        waitFor<Middle>();
+    };
+    for (const CloseUpRow& row : closeUps)
+        walkCloseUp(row);
+
+    struct ScreenRow {
+        const char* what;
+        /// Opens it, and gives what tells that it is open.
+        std::function<std::function<bool()>()> open;
+    };
+    constexpr int kBear = 1003;
+    constexpr int kBurningTrees = 1014;
+    const ScreenRow screens[] = {
+        {"the title's information",
+         [this] {
+             run(2);
+             finger.tap(centerOf(*findBelow<VDToolbar>(scene())->getItemByTag(Welcome::kInfoTag)));
+             run(1);
+             return [] { return findBelow<VDModalDialog>(waitFor<Welcome>())->isShowing(); };
+         }},
+        {"the achievements",
+         [this] {
+             hub.enter();
+             hub.startVisit(entity::kSignboard);
+             await<GameAchievement>();
+             return [] { return shown<GameAchievement>() != nullptr; };
+         }},
+        {"the shop",
+         [this] {
+             hub.enter();
+             hub.startVisit(entity::kChest);
+             await<GameOrnament>();
+             return [] { return shown<GameOrnament>() != nullptr; };
+         }},
+        {"the unlock dialog",
+         [this] {
+             hub.enter();
+             hub.driveTo(kBurningTrees);
+             hub.tap(kBurningTrees);
+             await<GameGetLock>();
+             return [] { return shown<GameGetLock>() != nullptr; };
+         }},
+        {"a game's photo",
+         [this] {
+             hub.enter();
+             QuickGame::standInFor(kBear);
+             hub.visit(kBear);
+             tapIntroductionAway();
+             tapMenuItem(PBase::kCameraTag);
+             run(1);
+             return [] { return findBelow<VDSnapshotLayer>(scene())->isVisible(); };
+         }},
+    };
+    const auto walkScreen = [&](const ScreenRow& row) {
+        SCOPED_TRACE(row.what);
+        userDefaults().setInt(progress::kMedalCount, 1);
+        userDefaults().flush();
+        restart();
+        waitFor<Welcome>();
+        const auto isOpen = row.open();
+        ASSERT_TRUE(isOpen());
+        const Node* screen = running<Node>();
+        const int exits = static_cast<int>(host.argumentsOf(HostAction::Exit).size());
+
+        pressBackKey();
+        run(1.5f);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(running<Node>(), screen);
+        EXPECT_EQ(host.argumentsOf(HostAction::Exit).size(), exits);
+        EXPECT_EQ(medals(), 1);
+        EXPECT_FALSE(GameConsole::shared()->getIsAlreadyPopLayer());
+    };
+    for (const ScreenRow& row : screens)
+        walkScreen(row);
 }

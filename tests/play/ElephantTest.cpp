@@ -1,4 +1,5 @@
 #include "play/players/ElephantPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace elephant;
@@ -41,3 +42,9 @@ TEST_F(Play, ElephantsOwnRecordsCountBesideThePagesAndAMissIsNoOtherRecord)
     EXPECT_TRUE(mouse->finished);
     EXPECT_EQ(mouse->state, heal_state::Done);
 }
+
+namespace {
+
+const KnownPlayer<ElephantPlayer> kKnown(kPage);
+
+} // namespace

@@ -1,7 +1,9 @@
+#include "engine/system/Random.h"
 #include "play/players/FeedingPlayer.h"
 
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace engine;
 using namespace feeding;
@@ -39,6 +41,18 @@ protected:
         if (!food)
             throw std::runtime_error("no piece on the dish for the " + animal.name);
         return *food;
+    }
+
+    /// A piece that lies on the dish, within its box, other than `besides`.
+    TFood& lyingPiece(const TFood* besides = nullptr) const
+    {
+        const Rect dish = boxOf(*game().dish());
+        for (const Ref<TFood>& food : game().foods()) {
+            if (food.get() != besides && food->getParent() && !food->isCaught() && food->isOnDish() &&
+                dish.contains(centerOf(*food)))
+                return *food;
+        }
+        throw std::runtime_error("no piece lies on the dish");
     }
 
     TFood& pieceNamed(std::string_view name) const
@@ -225,4 +239,112 @@ TEST_F(PlayFeeding, TakesNoThirdPieceWhileTheSecondFliesIn)
     EXPECT_EQ(giraffe.foodsEaten, 2);
     playToTheEnd();
     EXPECT_TRUE(dinner.isMiniGameCompleted()) << "the zebra had its two";
+}
+
+// The draw keeps the elephant from the parrot and the bear from the crocodile, puts two different animals at the sides,
+// and leaves out no set of animals that may stand together.
+TEST(FeedingAnimals, AreDrawnAsTheyMayStandTogether)
+{
+    using Choice = Dinner::Choice;
+    const auto name = [](const auto& table, int index) { return std::string_view(table.at(index).name); };
+    const auto together = [&](const Choice& choice, std::string_view a, std::string_view b) {
+        const std::array names{name(Dinner::kSideAnimals, choice.first), name(Dinner::kMiddleAnimals, choice.middle),
+                               name(Dinner::kSideAnimals, choice.third)};
+        return std::ranges::find(names, a) != names.end() && std::ranges::find(names, b) != names.end();
+    };
+    std::set<std::tuple<int, int, int>> allowed;
+    for (int first = 0; first < static_cast<int>(Dinner::kSideAnimals.size()); ++first) {
+        for (int middle = 0; middle < static_cast<int>(Dinner::kMiddleAnimals.size()); ++middle) {
+            for (int third = 0; third < static_cast<int>(Dinner::kSideAnimals.size()); ++third) {
+                const Choice choice{first, middle, third};
+                if (first != third && !together(choice, "elephant", "parrot") && !together(choice, "bear", "crocodile"))
+                    allowed.insert({first, middle, third});
+            }
+        }
+    }
+    std::set<std::tuple<int, int, int>> drawn;
+    for (unsigned seed = 0; seed < 20000; ++seed) {
+        seedRandom(seed);
+        const Choice choice = Dinner::chooseAnimals();
+        ASSERT_TRUE(allowed.contains({choice.first, choice.middle, choice.third}))
+            << "drawn together: " << name(Dinner::kSideAnimals, choice.first) << ", "
+            << name(Dinner::kMiddleAnimals, choice.middle) << ", " << name(Dinner::kSideAnimals, choice.third);
+        drawn.insert({choice.first, choice.middle, choice.third});
+    }
+    EXPECT_EQ(drawn, allowed);
+}
+
+// One finger drags at a time, and only the one that holds the piece moves it or lets it go: a second finger is refused
+// while the first drags, and a finger that stays down after its piece was eaten leaves alone the piece that another
+// finger took since.
+TEST_F(PlayFeeding, OnlyTheFingerThatHoldsAPieceMovesIt)
+{
+    Dinner& dinner = start();
+    const TAnimal& animal = dinner.animal(Dinner::kSecond);
+    TFood& first = pieceFor(animal);
+    finger.down(centerOf(first));
+    ASSERT_NE(dinner.mouseJoint(), nullptr);
+    Finger other(1);
+    other.down(centerOf(lyingPiece(&first)));
+    ASSERT_NE(dinner.mouseJoint(), nullptr);
+    EXPECT_EQ(dinner.mouseJoint()->GetBodyB(), first.body()) << "the second finger took a piece";
+    other.up();
+    ASSERT_NE(dinner.mouseJoint(), nullptr) << "the second finger let go of the first one's piece";
+
+    flick(finger, first, animal, kChildSpeed, 2, [&] { return first.isCaught(); });
+    ASSERT_TRUE(first.isCaught());
+    TFood& next = lyingPiece();
+    other.down(centerOf(next));
+    ASSERT_NE(dinner.mouseJoint(), nullptr);
+    const b2Vec2 target = dinner.mouseJoint()->GetTarget();
+    finger.moveBy({-60, 80});
+    ASSERT_NE(dinner.mouseJoint(), nullptr);
+    EXPECT_EQ(dinner.mouseJoint()->GetTarget(), target) << "the idle finger moved the other's piece";
+    finger.up();
+    ASSERT_NE(dinner.mouseJoint(), nullptr) << "the idle finger let go of the other's piece";
+    EXPECT_EQ(dinner.mouseJoint()->GetBodyB(), next.body());
+    other.up();
+    EXPECT_EQ(dinner.mouseJoint(), nullptr);
+    playToTheEnd();
+}
+
+// Held to the wrong mouth, a piece keeps the animal unhappy without starting its unhappiness again each frame. The
+// second meal counts the animal's step as the eating starts, and the animal is happy when the eating ends.
+TEST_F(PlayFeeding, IsUnhappyOnceAndCountsTheSecondMealAtItsStart)
+{
+    Dinner& dinner = start();
+    const TAnimal& animal = dinner.animal(Dinner::kSecond);
+    ZQSkeletonAnimation& skeleton = *animal.node->querySkeleton();
+    const auto playing = [&] { return skeleton.getPlayingAnimationName(Dinner::kSecond); };
+    const auto wrong = std::ranges::find_if(dinner.foods(), [&](const Ref<TFood>& food) {
+        return food->foodName() != animal.firstFood && food->foodName() != animal.secondFood;
+    });
+    ASSERT_NE(wrong, dinner.foods().end());
+    TFood& bad = **wrong;
+    flick(finger, bad, animal, kChildSpeed, 2, [&] { return playing() == Dinner::kUnhappy; });
+    ASSERT_EQ(playing(), Dinner::kUnhappy);
+    flick(finger, bad, animal, kChildSpeed, 0.5f);
+    EXPECT_EQ(playing(), Dinner::kUnhappy);
+    EXPECT_GE(skeleton.tracks().current(Dinner::kSecond)->time, 0.4) << "started again while the piece was held";
+    EXPECT_FALSE(bad.isCaught());
+    EXPECT_EQ(animal.mealsPromised, 0);
+    finger.up();
+
+    const MedicalRecord* record = dinner.getRecords().size() > 1 ? &dinner.getRecords().at(1) : nullptr;
+    ASSERT_TRUE(record && record->name == Dinner::kRecords.at(Dinner::kSecond));
+    for (int meal = 1; meal <= 2; ++meal) {
+        SCOPED_TRACE(fmt::format("meal {}", meal));
+        ASSERT_TRUE(runUntil([&] { return !isEating(animal); }, 3));
+        TFood& food = pieceFor(animal);
+        flick(finger, food, animal, kChildSpeed, 3, [&] { return food.isCaught(); });
+        ASSERT_TRUE(food.isCaught());
+        finger.up();
+        ASSERT_TRUE(runUntil([&] { return isEating(animal); }, 1));
+        EXPECT_EQ(dinner.getFinishedSteps(), meal - 1);
+        EXPECT_FALSE(record->finished);
+    }
+    ASSERT_TRUE(runUntil([&] { return !isEating(animal); }, 3));
+    EXPECT_EQ(playing(), Dinner::kHappy);
+    EXPECT_TRUE(record->finished);
+    playToTheEnd();
 }

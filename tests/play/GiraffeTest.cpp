@@ -1,4 +1,5 @@
 #include "play/players/GiraffePlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace giraffe;
@@ -127,3 +128,9 @@ TEST_F(Play, GiraffeLooseVertebraDroppedOffItsPlaceGoesBack)
     EXPECT_LT(distance(piece.getPosition(), home), 0.5f);
     EXPECT_TRUE(piece.isVisible());
 }
+
+namespace {
+
+const KnownPlayer<GiraffePlayer> kKnown(kPage);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "play/players/HippoPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace hippo;
@@ -193,3 +194,9 @@ TEST_F(Play, HippoSkeletonServesTheFeedingGameToo)
     for (const char* animation : {"aniIdle", "aniUnhappy", "aniHappy", "aniEat"})
         EXPECT_TRUE(hippo->getAnimation(animation)) << animation;
 }
+
+namespace {
+
+const KnownPlayer<HippoPlayer> kKnown(kPage);
+
+} // namespace

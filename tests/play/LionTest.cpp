@@ -1,4 +1,5 @@
 #include "play/players/LionPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace lion;
@@ -125,3 +126,9 @@ TEST_F(Lion, HintsAtAnotherToolAfterTheBrushing)
     playUntil(player, [this] { return player.isFinished(steps::kToothbrush); });
     EXPECT_TRUE(runUntil([this] { return !isInTray("toothbrushb") || !isInTray("tweezers"); }, 5));
 }
+
+namespace {
+
+const KnownPlayer<LionPlayer> kKnown(P001_Heal::kPage);
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "play/players/MonkeyPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace monkey;
@@ -158,3 +159,9 @@ void Monkey::checkClosedPicker(const ZQLayerJson& picker, int wounds)
     EXPECT_NE(player.closeUp(P005_Heal::kPicker), nullptr);
     finger.up();
 }
+
+namespace {
+
+const KnownPlayer<MonkeyPlayer> kKnown(P005_Heal::kPage);
+
+} // namespace

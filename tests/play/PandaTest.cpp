@@ -1,4 +1,5 @@
 #include "play/players/PandaPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace panda;
@@ -122,3 +123,9 @@ TEST_F(Play, PandaBackKeyClosesThePlastersFirst)
     pressBackKey();
     waitFor<Middle>();
 }
+
+namespace {
+
+const KnownPlayer<PandaPlayer> kKnown(kPage);
+
+} // namespace

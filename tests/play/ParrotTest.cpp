@@ -1,4 +1,5 @@
 #include "play/players/ParrotPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace parrot;
@@ -62,3 +63,9 @@ TEST_F(Play, ParrotSendsTheBandageBackUntilTheLumpIsIced)
     playUntil(player, [&] { return player.isFinished("Bandaging"); });
     EXPECT_TRUE(player.isFinished("ReducingLump"));
 }
+
+namespace {
+
+const KnownPlayer<ParrotPlayer> kKnown(kPage);
+
+} // namespace

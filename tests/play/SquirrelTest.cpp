@@ -1,4 +1,5 @@
 #include "play/players/SquirrelPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace squirrel;
@@ -64,3 +65,9 @@ TEST_F(Play, SquirrelGivesTheCreamToolBackWhenTheCreamIsUsedUp)
     EXPECT_TRUE(tube.moveAble && tube.isEnabled());
     playUntil(player, [&] { return player.isFinished("Inflammation"); });
 }
+
+namespace {
+
+const KnownPlayer<SquirrelPlayer> kKnown(kPage);
+
+} // namespace

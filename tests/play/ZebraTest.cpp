@@ -1,4 +1,5 @@
 #include "play/players/ZebraPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace zebra;
@@ -154,3 +155,9 @@ TEST_F(Play, ZebraSkeletonServesTheFeedingGameToo)
     for (const char* animation : {"aniIdle", "aniUnhappy", "aniHappy", "aniEat"})
         EXPECT_TRUE(zebra.getAnimation(animation)) << animation;
 }
+
+namespace {
+
+const KnownPlayer<ZebraPlayer> kKnown(kPage);
+
+} // namespace

@@ -242,3 +242,36 @@ void P002_Heal::backToBattery()
     battery.setVisible(true);
     m_tools.finish(*m_battery);
 }
+
+void P002_Heal::keyBackClicked()
+{
+    if (!leaveCloseUp())
+        PBase::keyBackClicked();
+}
+
+bool P002_Heal::leaveCloseUp()
+{
+    ZQSprite* closeUp = sprite("s01");
+    if (!closeUp->isVisible() || closeUp->numberOfRunningActions() > 0)
+        return closeUp->isVisible();
+    if (m_pParasites.empty())
+        return true;
+    for (ZQSprite* each : m_pParasites.all())
+        each->setVisible(false);
+    ZQSprite* parasite = sprite("parasite");
+    parasite->setUserTag(1);
+    parasite->setVisible(true);
+    closeUp->runActionFadeOut(0.2f, 0, true, 0, false);
+    m_pMask->setVisible(false);
+    layer("dishLayer")->restoreSavedZOrder();
+
+    ZQLayer* second = layer("batteryLayer2");
+    second->stopAllActions();
+    second->setEnabled(false, true);
+    second->setVisible(false);
+    second->setPositionY(kOffScreen);
+    m_battery->sprite().setVisible(true);
+    m_tools.setToolsEnabled(true);
+    Common::sound.play("general:close");
+    return true;
+}

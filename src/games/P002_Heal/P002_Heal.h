@@ -39,6 +39,8 @@ public:
     ~P002_Heal() override;
     bool init() override;
     void update(float seconds) override;
+    /// Leaves the bugs' close-up first.
+    void keyBackClicked() override;
 
 protected:
     void tipStart() override { beginGuideListening(); }
@@ -117,6 +119,9 @@ private:
     void batteryOntouchAble();
     bool batteryOnWillMoveTo();
     void openCloseUp();
+    /// By the back key: the bugs zapped stay gone, the battery goes home, and the close-up can be opened again. Once
+    /// the last bug is gone it ends by itself. False with the close-up shut.
+    bool leaveCloseUp();
     void batteryOnMoveEnded();
     void battery2OntouchAble();
     bool battery2OnWillMoveTo();

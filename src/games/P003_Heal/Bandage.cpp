@@ -138,3 +138,31 @@ void P003_Heal::zoomBack(float seconds)
 {
     m_sceneJson->runAction(spawn(scaleTo(seconds, m_startScale), moveTo(seconds, m_restPosition)));
 }
+
+void P003_Heal::keyBackClicked()
+{
+    if (!leaveBandaging() && !leaveSuturing())
+        TPBase::keyBackClicked();
+}
+
+bool P003_Heal::leaveBandaging()
+{
+    ZQSprite* icebag = tool(Kind::Icebag);
+    MedicalRecord& record = *recordOf(icebag);
+    if (record.finished || record.state != heal_state::UnderWay)
+        return false;
+    if (!m_bandage || !m_bandage->moveAble)
+        return true;
+    m_bandage->moveAble = false;
+    m_bandage->stopAllActions();
+    m_bandage->setVisible(false);
+    stopTipHand();
+    m_sceneJson->stopAllActions();
+    zoomBack(1.f);
+    moveDishTool(kTraySlide);
+    record.state = heal_state::NotBegun;
+    icebag->stopAllActions();
+    setToolsEnabled(true);
+    letGo(icebag);
+    return true;
+}

@@ -25,6 +25,8 @@ public:
     enum class Kind { Spray = 1, Injector, Icebag, Duster, Needle };
 
     bool init() override;
+    /// Leaves a close-up first.
+    void keyBackClicked() override;
 
 private:
     // The scene and the end (P003_Heal.cpp).
@@ -123,6 +125,10 @@ private:
     void zoomTo(float factor, engine::Vec2 offset, float seconds);
     /// Back to the scale and place it had before the zoom.
     void zoomBack(float seconds);
+    /// By the back key: the close-up of the bandage or the suture zooms back, keeping the passes and the stitches made,
+    /// and its tool goes home to be brought again. While the view zooms it waits. False with neither under way.
+    bool leaveBandaging();
+    bool leaveSuturing();
 
     StepBook m_steps{*this};
     Toolbox m_tools{*this, m_steps};

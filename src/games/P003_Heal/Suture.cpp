@@ -166,3 +166,25 @@ void P003_Heal::endSuturing()
     finishStep(Kind::Needle);
     letGo(needle);
 }
+
+bool P003_Heal::leaveSuturing()
+{
+    ZQSprite* needle = tool(Kind::Needle);
+    MedicalRecord& record = *recordOf(needle);
+    if (record.finished || record.state != heal_state::UnderWay)
+        return false;
+    if (!m_needleMark || !m_needleMark->moveAble)
+        return true;
+    m_needleMark->moveAble = false;
+    m_needleMark->stopAllActions();
+    m_needleMark->setVisible(false);
+    m_arrow->stopActionByTag(kArrowBlinkTag);
+    m_arrow->setVisible(false);
+    zoomBack(1.f);
+    moveDishTool(kTraySlide);
+    record.state = heal_state::NotBegun;
+    needle->setVisible(true);
+    setToolsEnabled(true);
+    letGo(needle);
+    return true;
+}

@@ -69,6 +69,7 @@ bool P004_Heal::initEarHole()
     m_earHoleDialog->setPosition({0, 0});
     addChild(m_earHoleDialog, kDialogZOrder);
     m_earHoleDialog->close(false);
+    m_earHoleDialog->setOnBackKey([this] { leaveEarHole(); });
 
     m_earHole->clickAble = true;
     m_earHole->setNewTouchPriority(kEarHolePriority);
@@ -86,7 +87,7 @@ bool P004_Heal::initEarHole()
 
 void P004_Heal::onKillingInsects(ZQSprite* tool)
 {
-    if (!m_earInsect)
+    if (!m_earInsect || !m_earInsect->isVisible())
         return;
     if (!tool->getContentRectInWorld().intersects(m_earInsect->getContentRectInWorld()) ||
         m_earInsect->getScale() <= kPeepingOut)
@@ -101,8 +102,8 @@ void P004_Heal::onKillingInsects(ZQSprite* tool)
 // The insect tool stays where it was caught: its step is under way, so letting go does not send it home.
 void P004_Heal::showEarHole()
 {
-    m_earInsect->removeFromParent();
-    m_earInsect = nullptr;
+    // Hidden rather than removed, so that the back key can bring it back.
+    m_earInsect->setVisible(false);
     m_earHoleLayout->setEnabled(false, true);
     m_earHoleDialog->show(VDModalDialogAnimationType::EaseBack);
     setMyToolVisible(toolOf(kKillingInsects), false, 0);
@@ -143,11 +144,31 @@ void P004_Heal::removeEarBug()
     if (--record.count > 0)
         return;
     m_earHoleDialog->close(false);
+    if (m_earInsect) {
+        m_earInsect->removeFromParent();
+        m_earInsect = nullptr;
+    }
     record.state = heal_state::Done;
     ZQSprite* tool = toolOf(kKillingInsects);
     setMyToolVisible(tool, true, 0.3f);
     ZQTouchEvent release;
     toolOnMoveEnded(tool, release);
+    setToolsEnabled(true);
+    m_lamp->setEnabled(true, true);
+}
+
+void P004_Heal::leaveEarHole()
+{
+    MedicalRecord& record = *findMedicalRecord(kKillingInsects);
+    if (record.state != heal_state::UnderWay || !m_earHoleDialog->isShowing())
+        return;
+    m_earHoleDialog->close(false);
+    record.state = heal_state::NotBegun;
+    if (m_earInsect)
+        m_earInsect->setVisible(true);
+    ZQSprite* tool = toolOf(kKillingInsects);
+    setMyToolVisible(tool, true, 0.3f);
+    m_toolbox.sendHome(toolFor(tool));
     setToolsEnabled(true);
     m_lamp->setEnabled(true, true);
 }

@@ -120,6 +120,8 @@ private:
     bool initEarHole();
     void onKillingInsects(ZQSprite* tool);
     void showEarHole();
+    /// By the back key: the insect peeps out of the ear again, the tool goes home, and the insects left stay there.
+    void leaveEarHole();
     void earBugOnClick(ZQSprite* hole, const engine::Touch& touch);
     void addLaser(engine::Node* beam);
     void removeEarBug();

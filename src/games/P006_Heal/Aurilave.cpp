@@ -71,6 +71,7 @@ void P006_Heal::showDialog(layerJsonFlag side)
         return onClickGoBack();
 
     side == kLeft ? initLeft() : initRight();
+    m_closeUp.setOnBackKey([this, &nostril] { leaveCloseUp(nostril); });
     m_closeUp.dialog()->setNewTouchPriority(CloseUp::kTouchPriority);
     m_closeUp.show(*this);
 }
@@ -146,4 +147,17 @@ void P006_Heal::endCloseUp(Nostril& nostril)
     setToolsEnabled(true);
     m_aurilave->sprite().setVisible(true);
     m_aurilave->sprite().restoreSavedPosition(0.3f);
+}
+
+// Once the nostril is being cleaned the close-up ends by itself.
+void P006_Heal::leaveCloseUp(Nostril& nostril)
+{
+    if (nostril.isClean)
+        return;
+    nostril.isOpened = false;
+    m_closeUp.close();
+    m_aurilave->record().state = heal_state::NotBegun;
+    m_tools.lock(*m_aurilave, false);
+    m_aurilave->sprite().setVisible(true);
+    sendHomeAloud(*m_aurilave);
 }

@@ -165,6 +165,8 @@ private:
     void releaseCloseUpTool(Nostril& nostril);
     void cleanNostril(Nostril& nostril);
     void endCloseUp(Nostril& nostril);
+    /// By the back key, before the nostril is cleaned: the aurilave goes home, and the nostril can be opened again.
+    void leaveCloseUp(Nostril& nostril);
 
     // Rattrap.cpp
 

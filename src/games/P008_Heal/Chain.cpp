@@ -199,3 +199,16 @@ void P008_Heal::workSawOnTouchEnded()
     unschedule(&P008_Heal::visitMyFe);
     m_chain.saw->restoreSavedPosition(0.2f);
 }
+
+// Once cut through, the chain's close-up ends by itself.
+void P008_Heal::leaveChain()
+{
+    if (m_saw->record().finished)
+        return;
+    stopSawSounds();
+    unschedule(&P008_Heal::visitMyFe);
+    m_closeUp.close();
+    m_saw->record().state = heal_state::NotBegun;
+    m_saw->sprite().setVisible(true);
+    sendHomeAndHint(*m_saw);
+}

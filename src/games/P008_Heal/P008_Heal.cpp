@@ -88,6 +88,10 @@ bool P008_Heal::showDialog(const std::string& layoutFile, layerJsonTag tag)
     const bool isReady = tag == layerJsonTag::Padlock ? initLock()
                          : tag == layerJsonTag::Chain ? initChain()
                                                       : initNurseCut();
+    if (tag == layerJsonTag::Padlock)
+        m_closeUp.setOnBackKey([this] { leaveLock(); });
+    else if (tag == layerJsonTag::Chain)
+        m_closeUp.setOnBackKey([this] { leaveChain(); });
     if (isReady)
         m_closeUp.show(*this);
     return isReady;

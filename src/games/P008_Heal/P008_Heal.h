@@ -128,6 +128,8 @@ private:
     void dialogClose();
     void cageOpen();
 
+    /// By the back key: the screwdriver goes home, and the padlock can be opened again.
+    void leaveLock();
     // Chain.cpp.
 
     void pickUpSaw();
@@ -142,6 +144,8 @@ private:
     void liftBlade();
     void cutChain();
     void workSawOnTouchEnded();
+    /// By the back key: the saw goes home, and the chain can be sawn again from the start.
+    void leaveChain();
 
     // Plasters.cpp.
 

@@ -136,3 +136,16 @@ void P008_Heal::cageOpen()
     for (ZQSprite* door : m_openDoors)
         door->setVisible(true);
 }
+
+// Once open, the padlock's close-up ends by itself.
+void P008_Heal::leaveLock()
+{
+    if (m_padlock.isOpened)
+        return;
+    m_padlock.isInSector = false;
+    m_padlock.dwellCount = 0;
+    m_closeUp.close();
+    m_screwdriver->record().state = heal_state::NotBegun;
+    m_screwdriver->sprite().setVisible(true);
+    sendHomeAndHint(*m_screwdriver);
+}

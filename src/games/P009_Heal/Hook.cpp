@@ -45,6 +45,9 @@ bool P009_Heal::moveForceps()
 
 bool P009_Heal::showDialog()
 {
+    // Left by the back key, it opens again as it was.
+    if (m_hookForceps)
+        return reopenDialog();
     if (!m_closeUp.load(kCloseUpLayout))
         return false;
     ZQLayerJson& layout = *m_closeUp.layout();
@@ -67,11 +70,29 @@ bool P009_Heal::showDialog()
     m_hookBox->setZOrder(hookForceps->getSavedZOrder() + 1);
     m_dish->saveCurrentPosition();
     m_dish->setVisible(false);
+    m_closeUp.setOnBackKey([this] { leaveDialog(); });
+    return reopenDialog();
+}
 
+bool P009_Heal::reopenDialog()
+{
     m_closeUp.show(*this);
     m_forceps->sprite().setVisible(false);
     m_tools.lock(*m_forceps, true);
     return true;
+}
+
+// Once the hook lies in the dish, the close-up ends by itself.
+void P009_Heal::leaveDialog()
+{
+    if (m_isHookInDish)
+        return;
+    m_closeUp.close();
+    record(steps::kForceps).state = heal_state::NotBegun;
+    ZQSprite& forceps = m_forceps->sprite();
+    forceps.setVisible(true);
+    m_tools.lock(*m_forceps, false);
+    m_tools.sendHome(*m_forceps);
 }
 
 void P009_Heal::pickUpHookForceps()
@@ -123,6 +144,7 @@ bool P009_Heal::carryHook()
     if (!m_dish->getContentRectInWorld().contains(hook) || !forceps.isEnabled())
         return true;
     forceps.setEnabled(false, true);
+    m_isHookInDish = true;
     Common::sound.play("general:tray");
     m_dish->runAction(sequence(delay(0.4f), moveTo(0.5f, m_dish->getSavedPosition())));
     Common::sound.play("general:sfx_01_2");

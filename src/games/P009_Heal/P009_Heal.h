@@ -101,6 +101,9 @@ private:
 
     bool moveForceps();
     bool showDialog();
+    bool reopenDialog();
+    /// By the back key, before the hook is in the dish: the forceps go home, and the close-up opens again as it was.
+    void leaveDialog();
     void pickUpHookForceps();
     bool pullHook(ZQTouchEvent& event);
     void hookOut();
@@ -162,6 +165,7 @@ private:
     ZQSprite* m_hookBox = nullptr;
     ZQSprite* m_dish = nullptr;
     bool m_isHookOut = false;
+    bool m_isHookInDish = false;
 
     ZQSprite* m_pen = nullptr;
     ZQSprite* m_beam = nullptr;

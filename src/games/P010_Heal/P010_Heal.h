@@ -47,6 +47,8 @@ public:
 
     ~P010_Heal() override;
     bool init() override;
+    /// Leaves an open close-up first.
+    void keyBackClicked() override;
 
     virtual HealZebraState getCurrentHealState() const { return m_healState; }
     virtual void setCurrentHealState(HealZebraState state) { m_healState = state; }
@@ -124,6 +126,9 @@ private:
     bool moveXray(Tool& xray);
     void releaseXray(Tool& xray);
     void DealWithBadBone();
+    /// By the back key, the close-ups close before their work is done, keeping the bones set and the stitches made:
+    /// the x-ray must find the fracture again, or the needle come back to the wound. False with neither open.
+    bool leaveCloseUp();
     void registBoneTouchEvent(ZQSprite* piece);
     bool onTouchBoneMoveing(ZQSprite& piece, ZQTouchEvent& event);
     void setBone(ZQSprite& piece, float rotation);
@@ -202,6 +207,7 @@ private:
     std::vector<engine::Node*> m_wraps;
     engine::Node* m_mark = nullptr;
     engine::Node* m_fracture = nullptr;
+    engine::Vec2 m_fracturePlace; ///< Where it was found; it leaves the screen while the bones are set.
     ZQSprite* m_roll = nullptr;
     engine::Vec2 m_bandStart;
     engine::Vec2 m_bandEnd;

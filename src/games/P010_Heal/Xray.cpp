@@ -50,6 +50,7 @@ void P010_Heal::releaseXray(Tool& xray)
 
 void P010_Heal::DealWithBadBone()
 {
+    m_fracturePlace = m_fracture->getPosition();
     m_fracture->setPosition(Vec2{m_visibleSize.width, m_visibleSize.height} * 2);
     m_zebra->setTimeScale(0);
     lowerToolBar(true);
@@ -155,6 +156,39 @@ bool P010_Heal::onTouchBangdageMoveing(ZQTouchEvent& event)
             m_roll->moveAble = false;
             lowerToolBar(false);
         }
+    }
+    return true;
+}
+
+void P010_Heal::keyBackClicked()
+{
+    if (!leaveCloseUp())
+        PBase::keyBackClicked();
+}
+
+// While one opens, or closes by itself, the back key waits.
+bool P010_Heal::leaveCloseUp()
+{
+    const auto close = [this](Node& closeUp) {
+        closeUp.runAction(sequence(scaleTo(0.3f, 0), call([this] { showVeil(false); }), hide()));
+        lowerToolBar(false);
+        Common::sound.play("general:close");
+    };
+    if (m_sutureCloseUp->isVisible()) {
+        if (m_sutureCloseUp->numberOfRunningActions() == 0 && !isDone(steps::kSutureWound)) {
+            close(*m_sutureCloseUp);
+            m_isNeedleAtWound = false;
+        }
+        return true;
+    }
+    if (!m_boneCloseUp->isVisible())
+        return false;
+    if (m_boneCloseUp->numberOfRunningActions() == 0 && m_bonesSet < 2) {
+        close(*m_boneCloseUp);
+        m_fracture->setPosition(m_fracturePlace);
+        m_isFound = false;
+        m_isZebraFrozenForBones = false;
+        freezeZebra(false);
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "games/P011_Heal/P011_BoneCureLayer.h"
+#include <utility>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
@@ -266,6 +267,12 @@ void P011_BoneCureLayer::cureOK()
     if (m_game)
         m_game->cureIsOK(static_cast<GiraffeCureState>(m_cureState));
     closeCureLayer(*this);
+}
+
+void P011_BoneCureLayer::leave()
+{
+    if (!std::exchange(m_hasReported, true))
+        closeCureLayer(*this);
 }
 
 float P011_BoneCureLayer::GetDistance(const Node* a, const Node* b)

@@ -25,6 +25,9 @@ public:
     void setParent(P011_Heal* game);
     void setCureStateType(int state);
     void cureOK();
+    /// By the back key: closes as a cure does, and reports nothing.
+    void leave();
+    bool hasReported() const { return m_hasReported; }
 
     ZQLayerJson* getLayout() const { return m_layout; }
     int getTurnedCount() const { return m_turnedCount; }

@@ -304,6 +304,32 @@ void P011_Heal::cureIsOK(GiraffeCureState state)
         runAction(after(1.5f, [this] { xRayMoveIn(); }));
 }
 
+void P011_Heal::keyBackClicked()
+{
+    if (!leaveCloseUp())
+        PBase::keyBackClicked();
+}
+
+bool P011_Heal::leaveCloseUp()
+{
+    const auto isOpen = [](const auto& closeUp) { return closeUp && closeUp->getParent() && !closeUp->hasReported(); };
+    if (isOpen(m_boneCureLayer)) {
+        m_boneCureLayer->leave();
+        m_boneCureLayer = nullptr;
+    } else if (isOpen(m_stomach)) {
+        m_stomach->leave();
+        m_stomach = nullptr;
+    } else {
+        return false;
+    }
+    if (m_hint)
+        m_hint->setVisible(false);
+    m_giraffe->setTimeScale(1);
+    m_joyStick->reBindingControl();
+    runAction(after(1.5f, [this] { xRayMoveIn(); }));
+    return true;
+}
+
 void P011_Heal::cureVertebra(ZQSprite* chosen)
 {
     chosen->setVisible(false);

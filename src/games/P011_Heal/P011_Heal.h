@@ -45,6 +45,8 @@ public:
     bool init() override;
 
     void cureIsOK(GiraffeCureState state);
+    /// Leaves an open close-up first.
+    void keyBackClicked() override;
 
     // What the play and the tests read.
     int getCuredCount() const { return m_curedCount; }
@@ -72,6 +74,9 @@ private:
     // The page, the problems and the cures (P011_Heal.cpp).
 
     bool loadSceneJsonFile();
+    /// By the back key: the close-up closes uncured, and the hunt goes on; the x-ray finds the same problem again.
+    /// False with none open.
+    bool leaveCloseUp();
     bool initDiseasePosAndType();
     void initClippingZone();
     bool initJoyStick();

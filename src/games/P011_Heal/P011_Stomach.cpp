@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <utility>
 
 using namespace engine;
 
@@ -314,4 +315,10 @@ void P011_Stomach::afterRubbishOut()
     if (m_game)
         m_game->cureIsOK(kSwallowedMatter);
     closeCureLayer(*this);
+}
+
+void P011_Stomach::leave()
+{
+    if (!std::exchange(m_hasReported, true))
+        closeCureLayer(*this);
 }

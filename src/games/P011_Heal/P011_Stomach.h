@@ -63,6 +63,8 @@ public:
     void setWallTouched() { m_isWallTouched = true; }
     engine::Size windowSize() const { return m_winSize; }
     bool hasReported() const { return m_hasReported; }
+    /// By the back key: closes as the last thing out does, and reports nothing.
+    void leave();
     static ZQSprite* spriteOf(const b2Body* body);
 
 protected:

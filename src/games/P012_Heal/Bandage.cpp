@@ -83,3 +83,20 @@ void P012_Heal::fasciaOnMoving(ZQSprite* strip, ZQTouchEvent& event)
     m_headLump->loadSpriteTexture(fmt::format("game/P012/fascia_{}.png", wraps + 1));
     ++wraps;
 }
+
+// The wraps made so far stay on her head for the next time.
+void P012_Heal::leaveHead()
+{
+    MedicalRecord& record = *m_steps.record(kBandaging);
+    if (record.finished || record.state != heal_state::UnderWay || !m_headDialog->isShowing())
+        return;
+    m_headDialog->close(false);
+    record.state = heal_state::NotBegun;
+    m_lump->setVisible(true);
+    ZQSprite* bandage = getToolByName(kBandaging);
+    bandage->stopAllActions();
+    bandage->restoreSavedScale(kShrinkSeconds);
+    lockTool(bandage, false);
+    m_toolbox.sendHome(toolFor(bandage));
+    setToolsEnabled(true, "");
+}

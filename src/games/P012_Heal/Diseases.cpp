@@ -76,6 +76,7 @@ bool P012_Heal::initParrotHead()
     m_headDialog->setAnchorPoint({0, 0});
     addChild(m_headDialog, kHeadDialogZOrder);
     m_headDialog->close(false);
+    m_headDialog->setOnBackKey([this] { leaveHead(); });
 
     m_fascia->moveAble = true;
     m_fascia->touchAble = true;

@@ -111,6 +111,8 @@ private:
     // Bandage.cpp
 
     void onBandaging(ZQSprite* tool);
+    /// By the back key, before the last wrap: the bandage goes home, and the lump can be bandaged again.
+    void leaveHead();
     void fasciaOnTouchAble(ZQSprite* strip, const engine::Touch& touch);
     void fasciaOnMoving(ZQSprite* strip, ZQTouchEvent& event);
     void fasciaOnMoveEnd(ZQSprite* /*strip*/, ZQTouchEvent& /*event*/) {}

@@ -145,6 +145,8 @@ private:
     void moveLead();
     void releaseLead();
     bool showDialog();
+    /// By the back key, before the last wire is joined: the lead goes home, and the wiring opens again as it was.
+    void leaveWiring();
     bool initEngineLine();
     void addWireEnd(ZQSprite* end, int colour, bool isLeft);
     void lineOnTouchAble(ZQSprite* end, const engine::Touch& touch);

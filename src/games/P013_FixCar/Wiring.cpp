@@ -61,8 +61,19 @@ void P013_FixCar::releaseLead()
 
 bool P013_FixCar::showDialog()
 {
-    if (!m_wiring.load("game/json/P013_LeadLines.json") || !initEngineLine())
+    // Left by the back key, it opens again with the wires joined so far.
+    if (m_wiring.layout()) {
+        m_wiring.show(*this);
+        return true;
+    }
+    if (!m_wiring.load("game/json/P013_LeadLines.json"))
         return false;
+    if (!initEngineLine()) {
+        // Not kept: the next try loads it afresh.
+        m_wiring = {};
+        return false;
+    }
+    m_wiring.setOnBackKey([this] { leaveWiring(); });
     // Ahead of the tools, but behind the end dialog's OK.
     m_wiring.layout()->touchPriority = kToolPriority - 1;
     m_wiring.dialog()->setNewTouchPriority(kDialogPriority);
@@ -189,4 +200,16 @@ void P013_FixCar::stopSparks()
     Common::sound.stop(kSparkSound);
     if (m_sparks)
         m_sparks->stop();
+}
+
+// Once the last wire is joined, the close-up ends by itself.
+void P013_FixCar::leaveWiring()
+{
+    if (repair(kCarLine).finished)
+        return;
+    stopSparks();
+    m_wiring.close();
+    m_wasWiringOpened = false;
+    m_tools.lock(*m_lead, false);
+    restoreMyToolStatus(*m_lead);
 }

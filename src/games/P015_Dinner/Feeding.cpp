@@ -87,9 +87,13 @@ bool P015_Dinner::animalCheck(TAnimal& animal, TFood* food)
     const int track = placeOf(animal);
     if (skeleton.getPlayingAnimationName(track) == kEat)
         return false;
-    if (!isOneCollideWithOne(*mouth, food) || animal.mealsPromised >= 2)
+    if (!isOneCollideWithOne(*mouth, food) || animal.foodsEaten >= 2)
         return false;
     if (isEatenBy(animal, *food)) {
+        // Full once its two are on their way in: a third right piece waits. A wrong one still upsets it until it has
+        // eaten them.
+        if (animal.mealsPromised >= 2)
+            return false;
         catchFood(animal, food, *mouth);
         return true;
     }

@@ -192,6 +192,8 @@ private:
     std::unique_ptr<b2World> m_world;
     b2Body* m_groundBody = nullptr;
     b2MouseJoint* m_mouseJoint = nullptr;
+    /// The touch that made the joint.
+    int m_dragTouch = -1;
     ZQSprite* m_dish = nullptr;
     std::array<std::unique_ptr<TAnimal>, 3> m_animals;
     std::array<engine::Ref<TFood>, kFoodCount> m_foods;

@@ -128,6 +128,7 @@ bool P015_Dinner::onTouchBegan(const Touch& touch)
     m_mouseJoint = static_cast<b2MouseJoint*>(m_world->CreateJoint(&def));
     body->SetAwake(true);
     food->setZOrder(kHeldZOrder);
+    m_dragTouch = touch.id;
     return true;
 }
 
@@ -135,20 +136,24 @@ void P015_Dinner::onTouchMoved(const Touch& touch)
 {
     if (isTimeOver())
         destroyMouseJoint();
-    if (m_mouseJoint)
+    if (m_mouseJoint && touch.id == m_dragTouch)
         m_mouseJoint->SetTarget(toMetres(toTable(touch.location)));
 }
 
-void P015_Dinner::onTouchEnded(const Touch& /*touch*/)
+// Only the finger that holds the piece moves it or lets it go: one that stayed down after its own piece was eaten has
+// no say over the piece that another finger took since.
+void P015_Dinner::onTouchEnded(const Touch& touch)
 {
-    letGo();
+    if (touch.id == m_dragTouch)
+        letGo();
 }
 
 // A drag whose touch the system takes away ends as if the finger were lifted; otherwise its joint would stay and no
 // piece could be taken again.
-void P015_Dinner::onTouchCancelled(const Touch& /*touch*/)
+void P015_Dinner::onTouchCancelled(const Touch& touch)
 {
-    letGo();
+    if (touch.id == m_dragTouch)
+        letGo();
 }
 
 void P015_Dinner::letGo()

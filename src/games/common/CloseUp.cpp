@@ -37,17 +37,26 @@ void CloseUp::setOnClick(Node* node, std::function<void()> handler)
 
 void CloseUp::setOnCloseButton(std::function<void()> handler)
 {
-    m_dialog->setOnBackKey([this, owner = m_layout, handler] {
+    setOnBackKey(handler);
+    setOnClick(m_layout->find("close"), std::move(handler));
+}
+
+void CloseUp::setOnBackKey(std::function<void()> handler)
+{
+    m_dialog->setOnBackKey([this, owner = m_layout, handler = std::move(handler)] {
         if (m_isOpen && m_layout == owner)
             handler();
     });
-    setOnClick(m_layout->find("close"), std::move(handler));
 }
 
 void CloseUp::show(Node& page)
 {
     m_isOpen = true;
-    page.addChild(m_dialog, kZOrder);
+    if (!m_dialog->getParent())
+        page.addChild(m_dialog, kZOrder);
+    // Still fading out, it would not open.
+    m_dialog->stopAllActions();
+    m_dialog->setVisible(false);
     m_dialog->show(VDModalDialogAnimationType::EaseBack);
     Common::sound.play("general:open");
 }

@@ -26,8 +26,11 @@ public:
     void setOnClick(engine::Node* node, std::function<void()> handler);
     /// The same for the button "close", which the back key presses too. The handler does the closing.
     void setOnCloseButton(std::function<void()> handler);
+    /// For a close-up without a close button: what the back key does while it is open. The handler closes it the way
+    /// the game does, leaving what the child has done; one that does nothing keeps it open.
+    void setOnBackKey(std::function<void()> handler);
 
-    /// Adds it to the page and opens it, with "general:open".
+    /// Adds it to the page and opens it, with "general:open"; one that was closed opens again as it was left.
     void show(engine::Node& page);
     /// Silent; nothing unless it is open.
     void close();

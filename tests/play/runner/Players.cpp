@@ -1,0 +1,7 @@
+#include "play/runner/Players.h"
+
+std::map<int, std::function<std::unique_ptr<Player>()>>& knownPlayers()
+{
+    static std::map<int, std::function<std::unique_ptr<Player>()>> players;
+    return players;
+}
