@@ -137,6 +137,8 @@ Harness::Harness() : m_dataFolder(makeDataFolder())
     seedRandom(kSeed);
     audio().openDevice();
     director().setFrame({static_cast<float>(kWidth), static_cast<float>(kHeight)});
+    // The hidden window is never shown, so it keeps its picture, as the desktop's does on a software rasteriser.
+    shared<Renderer>().setWindowKeepsPicture(true);
     m_game = makeGame();
     if (!m_game->applicationDidFinishLaunching())
         fail("the game does not launch");

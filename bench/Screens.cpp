@@ -44,12 +44,16 @@ void measureFloor(benchmark::State& state)
     const auto corner = [&](Vec2 point) { return Vertex{point, {}, veil}; };
     const Quad quad{corner(view.origin()), corner({view.right(), view.y}), corner({view.right(), view.top()}),
                     corner({view.x, view.top()})};
+    // The same frame again would draw nothing.
+    renderer.setDamageTracking(false);
     for (auto _ : state) {
         renderer.beginFrame(viewport);
         renderer.drawQuad(quad, {});
         renderer.endFrame();
         finishDrawing();
     }
+    renderer.setDamageTracking(true);
+    renderer.drawWholeNextFrame();
     countDrawing(state);
 }
 

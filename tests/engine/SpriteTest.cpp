@@ -35,8 +35,10 @@ protected:
         return {pixelAt(p + Vec2{-5, 5}), pixelAt(p + Vec2{5, 5}), pixelAt(p + Vec2{-5, -5}), pixelAt(p + Vec2{5, -5})};
     }
 
+    /// Of a whole frame, not of the parts that changed.
     static const Renderer::Statistics& drawAndCount()
     {
+        shared<Renderer>().drawWholeNextFrame();
         director().draw();
         return shared<Renderer>().statistics();
     }
@@ -173,11 +175,13 @@ TEST_F(SpriteTest, LeavingOutTransparentPartsSavesFillAndChangesNoPixel)
     writePicture("ring.png", ring);
     Sprite* sprite = add(Sprite::create("ring.png"), {400.3f, 380.6f});
     sprite->setScale(1.37f);
+    shared<Renderer>().drawWholeNextFrame();
     const Image trimmed = screen();
     const float trimmedFill = shared<Renderer>().statistics().filledPixels;
 
     // Over black, replacing looks like blending; but it has to draw the transparent pixels too.
     sprite->setBlendFunc(kBlendReplace);
+    shared<Renderer>().drawWholeNextFrame();
     const Image whole = screen();
     EXPECT_LT(trimmedFill, 0.3f * shared<Renderer>().statistics().filledPixels);
     EXPECT_TRUE(std::ranges::equal(trimmed.pixels(), whole.pixels(),

@@ -83,6 +83,26 @@ Image HeadlessTest::screen()
     return image;
 }
 
+Image HeadlessTest::wholeScreen()
+{
+    Image image;
+    onSpareSurface([&] { image = screen(); });
+    return image;
+}
+
+void HeadlessTest::onSpareSurface(const std::function<void()>& draw)
+{
+    Renderer& renderer = shared<Renderer>();
+    // The context comes with the first frame.
+    if (!m_context)
+        screen();
+    m_context->useSpareSurface(true);
+    renderer.setDamageTracking(false);
+    draw();
+    renderer.setDamageTracking(true);
+    m_context->useSpareSurface(false);
+}
+
 Color4 HeadlessTest::pixelAt(Vec2 worldPoint)
 {
     const Image image = screen();
@@ -162,4 +182,6 @@ void HeadlessTest::provideContextOnDemand()
         const Size size = director().getViewport().frameSize;
         m_context.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
     });
+    // An offscreen surface is never shown, and so keeps its picture.
+    shared<Renderer>().setWindowKeepsPicture(true);
 }

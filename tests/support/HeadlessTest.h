@@ -61,6 +61,11 @@ public:
     static engine::Color4 pixelAt(engine::Vec2 worldPoint);
     /// As build/screens/NAME.png.
     static void saveScreen(std::string_view name);
+    /// The frame drawn whole, without what the frames before it drew, on a surface of its own: the one that `screen`
+    /// reads keeps its picture.
+    engine::Image wholeScreen();
+    /// Runs `draw` with frames drawn whole on that surface.
+    void onSpareSurface(const std::function<void()>& draw);
 
     // Files. What a test writes is found before the baked assets.
 

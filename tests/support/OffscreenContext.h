@@ -9,6 +9,10 @@ public:
     OffscreenContext(int width, int height);
     ~OffscreenContext();
 
+    /// Draws on a second surface of the same size while `spare` holds, with the same context and so the same GL
+    /// objects; the first surface keeps what it had.
+    void useSpareSurface(bool spare);
+
 private:
     struct Handles;
     std::unique_ptr<Handles> m_handles;

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -82,7 +83,22 @@ void unlockWholeBuffer()
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
+void drawQuads(std::span<const Quad> quads, const std::vector<std::uint16_t>& indices)
+{
+    pointAt(quads.front().front());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads.size()), GL_UNSIGNED_SHORT, indices.data());
+}
+
 } // namespace
+
+PixelBox PixelBox::overlap(const PixelBox& other) const
+{
+    const int left = std::max(x, other.x);
+    const int bottom = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width);
+    const int top = std::min(y + height, other.y + other.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
 
 Renderer::Device::Device()
     : m_plain(make<Shader>(kPlainSource)), m_textured(make<Shader>(kTexturedSource)),
@@ -106,12 +122,19 @@ void Renderer::Device::bind(const Surface& surface)
     glViewport(whole(box.x), whole(box.y), whole(box.width), whole(box.height));
 }
 
-void Renderer::Device::clearColor(const Surface& surface, Color4 color)
+void Renderer::Device::clearColor(const Surface& surface, Color4 color, std::span<const PixelBox> clips)
 {
     bind(surface);
     unlockWholeBuffer();
     glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (clips.empty())
+        return glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& clip : clips) {
+        glScissor(whole(surface.pixels.x) + clip.x, whole(surface.pixels.y) + clip.y, clip.width, clip.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Device::clearStencil(const Surface& surface)
@@ -121,26 +144,53 @@ void Renderer::Device::clearStencil(const Surface& surface)
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
-void Renderer::Device::draw(const Surface& surface, const Batch& batch)
+int Renderer::Device::draw(const Surface& surface, const Batch& batch, std::span<const PixelBox> clips,
+                           std::span<const PixelBox> boxes)
 {
     bind(surface);
     const Material& material = batch.material;
     Shader& shader = shaderFor(surface, material);
     const Rect& view = surface.view;
-    shader.setUniform("u_view", {view.center().x, view.center().y, 2.f / view.width, 2.f / view.height});
+    shader.setUniform(kViewUniform, {view.center().x, view.center().y, 2.f / view.width, 2.f / view.height});
+    if (material.shader && material.shader == batch.keptShader) {
+        for (const auto& [name, value] : batch.uniforms)
+            shader.setUniform(name, value);
+    }
     if (!shader.use())
-        return;
+        return 0;
 
     if (material.shader) {
+        Texture* mask = batch.keptShader ? batch.mask.get() : shader.mask();
         glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-        (shader.mask() ? *shader.mask() : *m_white).bind();
+        (mask ? *mask : *m_white).bind();
         glActiveTexture(GL_TEXTURE0);
     }
     (material.texture ? *material.texture : *m_white).bind(filterFor(batch));
     applyBlending(material, replaces(batch));
-    applyClipping(surface);
-    pointAt(batch.quads.front().front());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads.size()), GL_UNSIGNED_SHORT, m_indices.data());
+    const std::optional<PixelBox> scissor = scissorOf(surface);
+    if (clips.empty()) {
+        applyClipping(surface, scissor);
+        drawQuads(batch.quads, m_indices);
+        return 1;
+    }
+
+    int calls = 0;
+    for (const PixelBox& clip : clips) {
+        const PixelBox box = scissor ? scissor->overlap(clip) : clip;
+        if (box.isEmpty())
+            continue;
+        m_clipped.clear();
+        for (std::size_t quad = 0; quad < batch.quads.size(); ++quad) {
+            if (boxes[quad].intersects(box))
+                m_clipped.push_back(batch.quads[quad]);
+        }
+        if (m_clipped.empty())
+            continue;
+        applyClipping(surface, box);
+        drawQuads(m_clipped, m_indices);
+        ++calls;
+    }
+    return calls;
 }
 
 bool Renderer::Device::replaces(const Batch& batch)
@@ -161,6 +211,20 @@ Image Renderer::Device::read(const Surface& surface)
     return image;
 }
 
+void Renderer::Device::copy(const Surface& surface, Texture& texture)
+{
+    bind(surface);
+    texture.bind(Texture::Filter::Nearest);
+    // From here on GL has the only true picture.
+    texture.m_image = {};
+    // A copy may not have channels that the surface lacks.
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const Rect& box = surface.pixels;
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, alphaBits > 0 ? GL_RGBA : GL_RGB, whole(box.x), whole(box.y), whole(box.width),
+                     whole(box.height), 0);
+}
+
 Shader& Renderer::Device::shaderFor(const Surface& surface, const Material& material)
 {
     if (surface.pass == Surface::Pass::Color)
@@ -178,13 +242,22 @@ Texture::Filter Renderer::Device::filterFor(const Batch& batch)
     return batch.pixelExact && batch.filledPixels > kLargeBatch ? Texture::Filter::Nearest : Texture::Filter::Linear;
 }
 
-void Renderer::Device::applyClipping(const Surface& surface)
+std::optional<PixelBox> Renderer::Device::scissorOf(const Surface& surface)
 {
-    setEnabled(GL_SCISSOR_TEST, surface.scissor.has_value());
-    if (surface.scissor) {
-        const Rect box = surface.scissor->moved(surface.pixels.origin());
-        glScissor(whole(box.x), whole(box.y), std::max(whole(box.width), 0), std::max(whole(box.height), 0));
-    }
+    if (!surface.scissor)
+        return std::nullopt;
+    // As GL was always given it: where the box starts on the framebuffer, cut to whole pixels, then its size.
+    const Rect box = surface.scissor->moved(surface.pixels.origin());
+    const int x = whole(surface.pixels.x);
+    const int y = whole(surface.pixels.y);
+    return PixelBox{whole(box.x) - x, whole(box.y) - y, std::max(whole(box.width), 0), std::max(whole(box.height), 0)};
+}
+
+void Renderer::Device::applyClipping(const Surface& surface, const std::optional<PixelBox>& clip)
+{
+    setEnabled(GL_SCISSOR_TEST, clip.has_value());
+    if (clip)
+        glScissor(whole(surface.pixels.x) + clip->x, whole(surface.pixels.y) + clip->y, clip->width, clip->height);
 
     const bool color = surface.pass == Surface::Pass::Color;
     glColorMask(color, color, color, color);

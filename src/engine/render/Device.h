@@ -4,6 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 
+#include <span>
+#include <string>
 #include <vector>
 
 // The renderer's inside: Renderer.cpp decides what to draw, Device.cpp tells GL.
@@ -13,6 +15,7 @@ constexpr unsigned kPositionAttribute = 0;
 constexpr unsigned kColorAttribute = 1;
 constexpr unsigned kTexCoordAttribute = 2;
 constexpr int kMaskUnit = 1;
+constexpr const char* kViewUniform = "u_view";
 
 /// The window or a target, and the clipping that is in force on it.
 struct Renderer::Surface {
@@ -30,6 +33,22 @@ struct Renderer::Surface {
     float scale() const { return pixels.width / view.width; }
 };
 
+/// Whole pixels from the bottom left of a surface.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelBox&) const = default;
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    bool intersects(const PixelBox& other) const
+    {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+    PixelBox overlap(const PixelBox& other) const;
+};
+
 /// Quads of one material that wait for their draw call.
 struct Renderer::Batch {
     static constexpr std::size_t kMaxQuads = 4096;
@@ -37,6 +56,10 @@ struct Renderer::Batch {
     std::vector<Quad> quads;
     Material material;
     Ref<Texture> keptTexture;
+    Ref<Shader> keptShader;
+    /// The shader's uniforms and mask as they were when the quads came, for a batch that is drawn later.
+    std::vector<std::pair<std::string, std::vector<float>>> uniforms;
+    Ref<Texture> mask;
     float filledPixels = 0.f;
     float screenArea = 0.f; ///< Like `textureArea`, in pixels and with what is off the surface.
     float textureArea = 0.f;
@@ -52,23 +75,31 @@ public:
     std::function<void()> provideContext;
 
     void bind(const Surface& surface);
-    void clearColor(const Surface& surface, Color4 color);
+    /// With `clips`, only within them.
+    void clearColor(const Surface& surface, Color4 color, std::span<const PixelBox> clips = {});
     void clearStencil(const Surface& surface);
-    void draw(const Surface& surface, const Batch& batch);
+    /// Returns the draw calls made. With `clips`, draws within each of them the quads whose `boxes` meet it.
+    int draw(const Surface& surface, const Batch& batch, std::span<const PixelBox> clips = {},
+             std::span<const PixelBox> boxes = {});
     Image read(const Surface& surface);
+    /// Makes `texture` a copy of what the surface shows now.
+    void copy(const Surface& surface, Texture& texture);
     /// Whether the batch replaces what is below it, rather than blending with it.
     static bool replaces(const Batch& batch);
+    static Texture::Filter filterFor(const Batch& batch);
+    /// The surface's scissor as GL gets it, in pixels of the surface.
+    static std::optional<PixelBox> scissorOf(const Surface& surface);
 
 private:
     Shader& shaderFor(const Surface& surface, const Material& material);
-    static Texture::Filter filterFor(const Batch& batch);
-    static void applyClipping(const Surface& surface);
+    static void applyClipping(const Surface& surface, const std::optional<PixelBox>& clip);
 
     Ref<Shader> m_plain;
     Ref<Shader> m_textured;
     Ref<Shader> m_alphaTested;
     Ref<Texture> m_white;
     std::vector<std::uint16_t> m_indices;
+    std::vector<Quad> m_clipped;
 };
 
 } // namespace engine

@@ -52,8 +52,33 @@ public:
     ~Renderer();
 
     /// Clears the window to black and maps the design area onto it. The window needs a stencil buffer.
+    ///
+    /// What a frame draws on the window is kept until the next one, which then draws only where the two differ, and
+    /// one that does not differ draws nothing. Where the window keeps its picture when shown, the changed parts are
+    /// drawn on it, or the whole frame when they cover most of it; elsewhere every frame is drawn, in part or whole,
+    /// into a picture of the surface that lasts from frame to frame, which is then copied to the window.
     void beginFrame(const Viewport& viewport);
     void endFrame();
+
+    /// Whether the window has a new picture to show since the last call: a host presents only then.
+    bool takeNewPicture();
+
+    /// Without tracking, each frame is drawn whole on the window, for a host that shows the window after every frame
+    /// whatever was drawn. What the tracked frames keep stays as it was, so tracked frames must not follow untracked
+    /// ones on the same window.
+    void setDamageTracking(bool tracking);
+
+    /// Whether the window still holds its picture after it was shown (as a single-buffered one, or one whose showing
+    /// copies the picture). False at first.
+    void setWindowKeepsPicture(bool keeps);
+
+    /// For a window whose picture was lost or spoilt: the next frame is drawn whole.
+    void drawWholeNextFrame();
+    /// Lets go of the textures that the last frame drew with; the next frame is drawn whole.
+    void forgetLastFrame();
+
+    /// Call before the picture of `texture` changes: what waits to be drawn with it is drawn first.
+    void willChange(Texture& texture);
 
     void drawQuad(const Quad& quad, const Material& material);
 
@@ -81,7 +106,7 @@ public:
     /// Sends the waiting quads to GL.
     void flush();
 
-    /// The pixels of the present target, or else of the last frame, from the bottom row up.
+    /// The pixels of the present target, or else of the last frame on the window, from the bottom row up.
     Image readPixels();
 
     /// Call when a new GL context has taken the place of a lost one. Shaders, textures and targets come back by

@@ -65,12 +65,17 @@ Shader::~Shader() = default;
 
 void Shader::setUniform(const std::string& name, std::initializer_list<float> value)
 {
+    setUniform(name, std::span<const float>(value.begin(), value.size()));
+}
+
+void Shader::setUniform(const std::string& name, std::span<const float> value)
+{
     if (value.size() < 1 || value.size() > 4)
         return;
     Uniform& uniform = m_uniforms[name];
     if (std::ranges::equal(uniform.value, value))
         return;
-    uniform.value = value;
+    uniform.value.assign(value.begin(), value.end());
     uniform.sent = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ private:
 
     bool use();
     void link();
+    void setUniform(const std::string& name, std::span<const float> value);
 
     std::string m_source;
     struct Uniform {

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 std::atomic<int> s_liveTextures = 0;
+std::uint64_t s_lastSerial = 0;
 
 // GL ES 2 itself promises mipmaps only for sides that are powers of two.
 bool canMipmapAnySize()
@@ -23,13 +24,13 @@ bool canMipmapAnySize()
 
 Texture::Texture(Image image, std::string file)
     : m_width(image.width()), m_height(image.height()), m_file(std::move(file)), m_image(std::move(image)),
-      m_coverage(Coverage::of(m_image))
+      m_coverage(Coverage::of(m_image)), m_serial(++s_lastSerial)
 {
     ++s_liveTextures;
 }
 
 Texture::Texture(int width, int height)
-    : m_width(width), m_height(height), m_coverage(Coverage::whole(size())), m_isTarget(true)
+    : m_width(width), m_height(height), m_coverage(Coverage::whole(size())), m_isTarget(true), m_serial(++s_lastSerial)
 {
     ++s_liveTextures;
 }
@@ -49,12 +50,17 @@ void Texture::replacePixels(Image image)
     if (image.width() != m_width || image.height() != m_height)
         return;
     // Quads that still wait were drawn with, or into, the old picture.
-    shared<Renderer>().flush();
+    shared<Renderer>().willChange(*this);
     m_image = std::move(image);
     m_file.clear();
     m_stale = true;
     if (!m_isTarget)
         m_coverage = Coverage::of(m_image);
+}
+
+void Texture::changeSerial()
+{
+    m_serial = ++s_lastSerial;
 }
 
 void Texture::bind(Filter filter)

@@ -32,6 +32,9 @@ public:
     /// Shows another picture of the same size from now on.
     void replacePixels(Image image);
 
+    /// Differs from that of every other texture, and changes whenever the picture does.
+    std::uint64_t serial() const { return m_serial; }
+
 private:
     friend class Renderer;
     friend class RenderTarget;
@@ -42,6 +45,7 @@ private:
     void bind(Filter filter = Filter::Linear);
     void applyFilter();
     void upload();
+    void changeSerial();
 
     int m_width;
     int m_height;
@@ -53,6 +57,7 @@ private:
     bool m_stale = false;
     bool m_hasMipmaps = false;
     Filter m_filter = Filter::Linear;
+    std::uint64_t m_serial = 0;
 };
 
 } // namespace engine

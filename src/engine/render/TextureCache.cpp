@@ -1,5 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/memory/Shared.h"
+#include "engine/render/Renderer.h"
+
 #include "engine/scene/Timers.h"
 #include "engine/storage/Files.h"
 
@@ -174,6 +177,8 @@ void TextureCache::remove(const Texture* texture)
 
 void TextureCache::purgeUnused()
 {
+    // The renderer keeps the last frame's textures only to compare the next frame with it.
+    shared<Renderer>().forgetLastFrame();
     std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 

@@ -36,6 +36,9 @@ Ref<Node> makeSplash()
 
 MainLoop::MainLoop(Window& window) : m_window(window), m_splash(makeSplash())
 {
+    const bool keeps = m_window.keepsPicture();
+    log::debug("the window {} its picture when shown", keeps ? "keeps" : "does not keep");
+    shared<Renderer>().setWindowKeepsPicture(keeps);
     fitSurface();
     drawAlone({m_splash});
     m_window.present();
@@ -74,7 +77,9 @@ void MainLoop::frame()
         drawAlone({m_splash});
     else
         m_splash = nullptr;
-    m_window.present();
+    // A frame in which nothing changed leaves the window as it is.
+    if (shared<Renderer>().takeNewPicture())
+        m_window.present();
     followNotice();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/scene/Director.h"
 #include "hosts/desktop/MainLoop.h"
 
+#include "engine/render/Renderer.h"
+
 #include <limits>
 
 using namespace engine;
@@ -66,6 +68,9 @@ void MainLoop::handleWindow(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
         return m_game->enterForeground();
+    case SDL_WINDOWEVENT_EXPOSED:
+        // What covered the window may have spoilt its picture.
+        return shared<Renderer>().drawWholeNextFrame();
     }
 }
 

@@ -3,8 +3,11 @@
 #include "engine/storage/Files.h"
 #include "utils/Product.h"
 
+#include <GLES2/gl2.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+
+#include <array>
 
 using namespace engine;
 
@@ -117,4 +120,19 @@ Vec2 Window::toShares(int x, int y) const
 void Window::present()
 {
     SDL_GL_SwapWindow(m_window.get());
+}
+
+bool Window::keepsPicture()
+{
+    constexpr float kOneStep = 1.f / 255.f;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const float blue : {0.f, kOneStep}) {
+        glClearColor(0.f, 0.f, blue, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        present();
+    }
+    std::array<std::uint8_t, 4> pixel{};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel[2] == 1;
 }

@@ -25,6 +25,10 @@ public:
     /// Shows what has been drawn.
     void present();
 
+    /// Whether what was drawn is still there after `present`, so that a frame may draw only what changed on it. Found
+    /// by showing two black pictures that differ in one step of blue.
+    bool keepsPicture();
+
 private:
     std::string open(bool fullscreen);
     void setIcon();

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "hosts/common/Folders.h"
@@ -70,6 +71,8 @@ JNIEXPORT void JNICALL Java_zq_host_Renderer_nativeInit(JNIEnv*, jclass, jint wi
     if (!shared<Library>().hasFolders)
         useDefaultFolders();
     audio().openDevice();
+    // The host's view shows the window after every frame, whatever was drawn on it.
+    shared<Renderer>().setDamageTracking(false);
     game().emplace(*s_host);
 }
 
