@@ -97,6 +97,24 @@ TEST_F(Play, TitleIntroIsCompletedByATouchAtAnyMoment)
     }
 }
 
+// A tap during the intro only completes it: the play button then comes in, and takes taps once it stands.
+TEST_F(Play, TitlePlayButtonTakesTapsOnceItHasComeIn)
+{
+    launch();
+    const ZQLayerJson& title = layout();
+    const Vec2 middle = director().getVisibleOrigin() + director().getVisibleSize().center();
+    run(1.5f);
+    finger.tap(middle);
+    EXPECT_TRUE(title.find("playButton")->isVisible());
+    run(0.2f);
+    finger.tap(middle);
+    run(0.5f);
+    EXPECT_NE(running<Welcome>(), nullptr);
+
+    finger.tap(middle);
+    hub.waitUntilHome();
+}
+
 TEST_F(Play, TitleLeavesOutWhatAStoreForbids)
 {
     host.answers[HostAction::StoreName] = "China_Telecom";

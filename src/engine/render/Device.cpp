@@ -215,6 +215,8 @@ void Renderer::Device::copy(const Surface& surface, Texture& texture)
 {
     bind(surface);
     texture.bind(Texture::Filter::Nearest);
+    // From here on GL has the only true picture.
+    texture.m_image = {};
     // A copy may not have channels that the surface lacks.
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);

@@ -72,6 +72,13 @@ std::uint64_t hashOf(const Quad& quad, std::uint64_t seed)
     return hash;
 }
 
+/// A whole pixel, held to a range that far-off quads cannot overflow.
+int pixelOf(float place)
+{
+    constexpr float kFarOff = 1e6f;
+    return static_cast<int>(std::fmin(std::fmax(place, -kFarOff), kFarOff));
+}
+
 bool isSameQuad(const Quad& a, const Quad& b)
 {
     return std::memcmp(a.data(), b.data(), sizeof(Quad)) == 0;
@@ -340,10 +347,10 @@ struct Renderer::State {
                 const Quad& corners = step.batch.quads[quad];
                 // A pixel beyond the corners, against rounding.
                 const Rect box = boxOf(corners);
-                const int left = static_cast<int>(std::floor((box.x - on.view.x) * scale)) - 1;
-                const int bottom = static_cast<int>(std::floor((box.y - on.view.y) * scale)) - 1;
-                const int right = static_cast<int>(std::ceil((box.right() - on.view.x) * scale)) + 1;
-                const int top = static_cast<int>(std::ceil((box.top() - on.view.y) * scale)) + 1;
+                const int left = pixelOf(std::floor((box.x - on.view.x) * scale)) - 1;
+                const int bottom = pixelOf(std::floor((box.y - on.view.y) * scale)) - 1;
+                const int right = pixelOf(std::ceil((box.right() - on.view.x) * scale)) + 1;
+                const int top = pixelOf(std::ceil((box.top() - on.view.y) * scale)) + 1;
                 PixelBox touched = PixelBox{left, bottom, right - left, top - bottom}.overlap(whole);
                 if (scissor)
                     touched = touched.overlap(*scissor);
