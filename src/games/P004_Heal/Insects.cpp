@@ -1,5 +1,6 @@
 #include "core/content/Design.h"
 #include "engine/actions/Actions.h"
+#include "engine/math/Geometry.h"
 #include "engine/system/Log.h"
 #include "games/P004_Heal/P004_Heal.h"
 #include "services/Common.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr int kDialogPriority = -129;
 constexpr int kDialogZOrder = 129;
 constexpr int kEarHolePriority = -130;
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kPeepingOut = 0.25f; ///< The ear insect can be caught above this scale.
 constexpr int kLegs = 10;
 constexpr float kInsectSpeed = 400;
@@ -29,7 +29,7 @@ ActionRef roamingFrom(Vec2 home, Size window)
     for (int leg = 0; leg < kLegs; ++leg) {
         Vec2 to = home;
         if (leg < kLegs - 1) {
-            const float turn = static_cast<float>(ZQUtils::randomInt(360)) / kDegreesPerRadian;
+            const float turn = toRadians(static_cast<float>(ZQUtils::randomInt(360)));
             const auto rx = static_cast<float>(ZQUtils::randomInt(static_cast<int>(kRoam.x)));
             const auto ry = static_cast<float>(ZQUtils::randomInt(static_cast<int>(kRoam.y)));
             to = {window.width * 0.5f + rx * std::sin(turn), window.height * 0.5f + ry * std::cos(turn)};
@@ -115,7 +115,7 @@ void P004_Heal::earBugOnClick(ZQSprite* hole, const Touch& touch)
     const Vec2 aim = hole->getParent()->convertToWorldSpace(convertToNodeSpace(touch.location));
     const Vec2 way = aim - m_laser->getPosition();
     // At 0 the laser points up and to the left.
-    float degrees = way.x == 0 ? (way.y >= 0 ? 45.f : -135.f) : -std::atan(way.y / way.x) * kDegreesPerRadian - 45;
+    float degrees = way.x == 0 ? (way.y >= 0 ? 45.f : -135.f) : -toDegrees(std::atan(way.y / way.x)) - 45;
     if (way.x > 0)
         degrees += 180;
     m_laser->runAction(rotateTo(0.1f, degrees));

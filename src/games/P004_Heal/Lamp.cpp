@@ -1,4 +1,5 @@
 #include "engine/actions/Actions.h"
+#include "engine/math/Geometry.h"
 #include "games/P004_Heal/P004_Heal.h"
 #include "games/common/LayoutParts.h"
 #include "services/Common.h"
@@ -9,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kMoveTolerance = 5;
 constexpr float kWidestTurn = 22.5f;
 constexpr float kSnapWithin = 10;  ///< Degrees within which the lamp turns at once, and a drag still switches it.
@@ -66,7 +66,7 @@ void P004_Heal::lampOnMoving(ZQSprite* lamp, ZQTouchEvent& event)
                       std::abs(finger.y - m_lampTouchStart.y) > kMoveTolerance;
     lamp->restoreSavedPosition();
     const Vec2 way = finger - lamp->getSavedPosition();
-    const float angle = -std::atan2(way.y, way.x) * kDegreesPerRadian - 45;
+    const float angle = -toDegrees(std::atan2(way.y, way.x)) - 45;
     if (std::abs(angle) <= kWidestTurn) {
         if (std::abs(lamp->getRotation() - angle) < kSnapWithin)
             lamp->setRotation(angle);

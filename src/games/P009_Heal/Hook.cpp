@@ -1,6 +1,7 @@
 #include "core/content/Design.h"
 #include "core/content/StepNames.h"
 #include "engine/actions/Actions.h"
+#include "engine/math/Geometry.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P009_Heal/P009_Heal.h"
 #include "games/common/LayoutParts.h"
@@ -20,7 +21,6 @@ constexpr float kCloseUpZoom = 0.3f;
 /// first of these is taken.
 constexpr float kLeastTurn = 25;
 constexpr float kHookOutTurn = 140;
-constexpr float kDegreesPerRadian = 57.29578f;
 /// Where the hook hangs from the forceps' tips once it is out.
 constexpr Vec2 kHookDropPoint{20, -50};
 constexpr Vec2 kDishServed{-550, 100};
@@ -117,7 +117,7 @@ bool P009_Heal::pullHook(ZQTouchEvent& event)
     const float rest = forceps.getSavedRotate();
     const Vec2 toFinger = forceps.locationInParent(event.touch) - forceps.getPosition();
     // Clockwise, as the engine turns a node.
-    const float turn = -std::atan2(toFinger.y, toFinger.x) * kDegreesPerRadian;
+    const float turn = -toDegrees(std::atan2(toFinger.y, toFinger.x));
     if (static_cast<int>(turn) % 30 == 0)
         Common::sound.play("P009:hook");
     const float held = std::clamp(turn, rest + kLeastTurn, rest + kHookOutTurn);

@@ -1,6 +1,7 @@
 #include "games/P011_Heal/P011_Heal.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/math/Geometry.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "services/Common.h"
 #include "services/ui/NodeUtils.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr const char* kPlasterGlow = "game/P011/plaster_1.png";
 constexpr const char* kHaulMarker = "game/P011/hauling_1.png";
-constexpr float kDegrees = 57.29578f;
 constexpr int kMarkerZOrder = 25;
 constexpr int kRotateHintTag = 0x011;
 
@@ -176,7 +176,7 @@ void P011_Heal::onTurnPlateMoving(Vec2 finger)
         m_rotationHint->setVisible(false);
     m_turnPlate->setPosition(turningPoint());
     const Vec2 towards = (finger - m_turnPlate->getWorldPosition()).normalized();
-    const float angle = 180 - std::atan2(towards.y, towards.x) * kDegrees;
+    const float angle = 180 - toDegrees(std::atan2(towards.y, towards.x));
     const float diff = angle - m_plateAngle;
     const float turned = diff + m_plateTurned;
     if (turned > 180 || turned < 0) {

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/actions/Actions.h"
+#include "engine/math/Geometry.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "games/common/LayoutParts.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kBlockerPriority = -100000;
 constexpr int kLayoutZOrder = 100;
-constexpr float kDegrees = 57.29578f;
 constexpr int kLoosePieces = 3;
 
 } // namespace
@@ -134,7 +134,7 @@ bool P011_BoneCureLayer::onTouchMoveBoneMoving(ZQSprite* piece, ZQTouchEvent& ev
     if (!piece->getBoundingBox().contains(finger))
         return false;
     const Vec2 towards = (finger - piece->getPosition()).normalized();
-    const float phi = std::atan2(towards.y, towards.x) * kDegrees;
+    const float phi = toDegrees(std::atan2(towards.y, towards.x));
     if (piece->getTag() == kFirstPieceTag) {
         piece->setRotation(-phi - 90);
         if (snapsFirstPiece(piece->getRotation())) {

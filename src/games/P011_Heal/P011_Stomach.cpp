@@ -1,6 +1,7 @@
 #include "games/P011_Heal/P011_Stomach.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/math/Geometry.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Log.h"
@@ -16,7 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr int kBlockerPriority = -99999;
-constexpr float kDegrees = 57.29578f;
 constexpr const char* kWall = "game/P011/stomach_2.png";
 constexpr std::array<const char*, 3> kMatterNames{"matter_1", "matter_2", "matter_3"};
 constexpr Vec2 kWallOffset{0, 15};
@@ -210,7 +210,7 @@ void P011_Stomach::update(float seconds)
             continue;
         const b2Vec2 position = body->GetPosition();
         sprite->setPosition({position.x * kPtmRatio, position.y * kPtmRatio});
-        sprite->setRotation(-body->GetAngle() * kDegrees);
+        sprite->setRotation(-toDegrees(body->GetAngle()));
     }
     removeSelfByPosition();
 }

@@ -1,5 +1,6 @@
 #include "games/P015_Dinner/P015_Dinner.h"
 
+#include "engine/math/Geometry.h"
 #include "engine/scene/Director.h"
 #include "services/physics/GB2ShapeCache.h"
 #include "utils/ZQUtils.h"
@@ -8,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDegrees = 57.29578f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 1;
 /// The floor of the trough, centred, with its lower corners cut at 45 degrees.
@@ -87,7 +87,7 @@ void P015_Dinner::update(float seconds)
             continue;
         const b2Vec2 position = body->GetPosition();
         food->setPosition({position.x * kPtmRatio, position.y * kPtmRatio});
-        food->setRotation(-body->GetAngle() * kDegrees);
+        food->setRotation(-toDegrees(body->GetAngle()));
         food->setOnDish(isOneCollideWithOne(food, m_dish));
         food->setScale((kDepth - position.y * kPtmRatio / 3) / kDepth);
     }
