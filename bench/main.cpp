@@ -7,6 +7,7 @@
 #include "bench/Sprites.h"
 #include "bench/Targets.h"
 #include "hosts/desktop/Allocator.h"
+#include "hosts/desktop/RasteriserThreads.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
 {
     // The heap behaves as the game's does.
     configureAllocator();
+    // The rasteriser takes as many threads as it would for the game on a display of the bench's size.
+    rasteriser::chooseThreads({Harness::kWidth, Harness::kHeight});
     // No window is shown and no sound is heard, unless asked for.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);

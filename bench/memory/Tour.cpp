@@ -11,6 +11,8 @@
 #include "core/world/GameConsole.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/memory/Shared.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -142,15 +144,22 @@ private:
         const long frames = m_loop.framesShown();
         const double processor = processorSeconds();
         const auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < m_measured && m_loop.turn()) {
+        double filled = 0;
+        for (long seen = frames; std::chrono::steady_clock::now() - start < m_measured && m_loop.turn();) {
             if (eachTurn)
                 eachTurn();
+            if (const long now = m_loop.framesShown(); now != seen) {
+                filled += shared<Renderer>().statistics().filledPixels;
+                seen = now;
+            }
         }
         const double wall = Seconds(std::chrono::steady_clock::now() - start).count();
         const long shown = m_loop.framesShown() - frames;
-        fmt::print("{:<10} {:>6.1f} % of a core  {:>5} frames  {:>5.1f} a second  resident {:>4} MB\n", name,
-                   100 * (processorSeconds() - processor) / wall, shown, shown / wall,
-                   (Status::now().resident + 500) / 1000);
+        const Size window = director().getViewport().frameSize;
+        fmt::print("{:<10} {:>6.1f} % of a core  {:>5} frames  {:>5.1f} a second  resident {:>4} MB  filled {:.2f}\n",
+                   name, 100 * (processorSeconds() - processor) / wall, shown, shown / wall,
+                   (Status::now().resident + 500) / 1000,
+                   shown > 0 ? filled / shown / (window.width * window.height) : 0.0);
         std::fflush(stdout);
     }
 

@@ -18,6 +18,13 @@ varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor; })";
 
+// The same pixels as the textured shader's under opaque white, without a colour to carry to each of them, which a
+// software rasteriser pays for in every pixel.
+constexpr const char* kUntintedSource = R"(
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
+
 constexpr const char* kAlphaTestedSource = R"(
 varying vec4 v_fragmentColor;
 varying vec2 v_texCoord;
@@ -102,7 +109,8 @@ PixelBox PixelBox::overlap(const PixelBox& other) const
 
 Renderer::Device::Device()
     : m_plain(make<Shader>(kPlainSource)), m_textured(make<Shader>(kTexturedSource)),
-      m_alphaTested(make<Shader>(kAlphaTestedSource)), m_white(make<Texture>(Image(1, 1, Color4::from(kWhite))))
+      m_untinted(make<Shader>(kUntintedSource)), m_alphaTested(make<Shader>(kAlphaTestedSource)),
+      m_white(make<Texture>(Image(1, 1, Color4::from(kWhite))))
 {
     for (std::size_t quad = 0; quad < Batch::kMaxQuads; ++quad) {
         for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
@@ -149,7 +157,7 @@ int Renderer::Device::draw(const Surface& surface, const Batch& batch, std::span
 {
     bind(surface);
     const Material& material = batch.material;
-    Shader& shader = shaderFor(surface, material);
+    Shader& shader = shaderFor(surface, batch);
     const Rect& view = surface.view;
     shader.setUniform(kViewUniform, {view.center().x, view.center().y, 2.f / view.width, 2.f / view.height});
     if (material.shader && material.shader == batch.keptShader) {
@@ -225,10 +233,16 @@ void Renderer::Device::copy(const Surface& surface, Texture& texture)
                      whole(box.height), 0);
 }
 
-Shader& Renderer::Device::shaderFor(const Surface& surface, const Material& material)
+Shader& Renderer::Device::shaderFor(const Surface& surface, const Batch& batch)
 {
-    if (surface.pass == Surface::Pass::Color)
-        return material.shader ? *material.shader : material.texture ? *m_textured : *m_plain;
+    const Material& material = batch.material;
+    if (surface.pass == Surface::Pass::Color) {
+        if (material.shader)
+            return *material.shader;
+        if (!material.texture)
+            return *m_plain;
+        return batch.untinted ? *m_untinted : *m_textured;
+    }
     if (surface.alphaThreshold >= 1.f)
         return *m_plain;
     m_alphaTested->setUniform("u_threshold", {surface.alphaThreshold});

@@ -65,6 +65,7 @@ struct Renderer::Batch {
     float textureArea = 0.f;
     bool opaque = true;     ///< Nothing shows through any quad.
     bool pixelExact = true; ///< Every texture pixel falls on one screen pixel.
+    bool untinted = true;   ///< Every corner is opaque white, so the texture is drawn as it is.
 };
 
 /// Keeps no record of GL's state, so there is none to lose with the context.
@@ -91,11 +92,12 @@ public:
     static std::optional<PixelBox> scissorOf(const Surface& surface);
 
 private:
-    Shader& shaderFor(const Surface& surface, const Material& material);
+    Shader& shaderFor(const Surface& surface, const Batch& batch);
     static void applyClipping(const Surface& surface, const std::optional<PixelBox>& clip);
 
     Ref<Shader> m_plain;
     Ref<Shader> m_textured;
+    Ref<Shader> m_untinted;
     Ref<Shader> m_alphaTested;
     Ref<Texture> m_white;
     std::vector<std::uint16_t> m_indices;

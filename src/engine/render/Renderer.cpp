@@ -222,6 +222,9 @@ struct Renderer::State {
         if (const Texture* texture = material.texture)
             batch.textureArea += areaOf(quad, &Vertex::texCoord) * texture->width() * texture->height();
         batch.opaque = batch.opaque && isOpaque(quad, material);
+        batch.untinted = batch.untinted && std::ranges::all_of(quad, [](const Vertex& corner) {
+                             return corner.color == Color4::from(kWhite);
+                         });
         batch.pixelExact = batch.pixelExact && pixelExact;
         // Its owner may change its uniforms, or die, before the next quad.
         if (material.shader)

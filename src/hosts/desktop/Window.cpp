@@ -1,6 +1,7 @@
 #include "hosts/desktop/Window.h"
 
 #include "engine/storage/Files.h"
+#include "hosts/desktop/RasteriserThreads.h"
 #include "hosts/desktop/WindowSize.h"
 #include "utils/Product.h"
 
@@ -106,6 +107,10 @@ std::string Window::open(bool fullscreen)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasDisplay())
         return "there is no display to open a window on";
+
+    SDL_Rect display{};
+    const bool known = SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0;
+    rasteriser::chooseThreads(known ? Size{static_cast<float>(display.w), static_cast<float>(display.h)} : kGameSize);
 
     askForGles2();
     const SDL_Rect place = firstPlace(fullscreen);
