@@ -54,7 +54,7 @@ constexpr std::size_t kMostBoxes = 16;
 // The first batches of a frame that stood still for so many frames, and fill this many screens, are kept as one
 // picture.
 constexpr int kFramesUntilStill = 30;
-constexpr float kStillFill = 1.2f;
+constexpr float kStillFill = 0.5f;
 
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t value)
 {
