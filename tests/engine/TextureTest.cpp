@@ -35,6 +35,20 @@ TEST_F(TextureTest, PicturesAreSavedAsPngOrJpegAndLoadPremultiplied)
     EXPECT_FALSE(image.save("/dev/full"));
 }
 
+TEST_F(TextureTest, TransparentOpaqueAndPartlyOpaquePixelsLoadPremultiplied)
+{
+    Image image(3, 2, {200, 100, 50, 255});
+    image.at(0, 1) = {200, 100, 50, 0};
+    image.at(1, 1) = {200, 100, 0, 128};
+    const std::string path = dataFolder() + "kinds.png";
+    ASSERT_TRUE(image.save(path));
+    const std::optional<Image> loaded = Image::load(path);
+    ASSERT_TRUE(loaded);
+    EXPECT_THAT(loaded->pixels(),
+                ElementsAre(IsColor({200, 100, 50, 255}), IsColor({200, 100, 50, 255}), IsColor({200, 100, 50, 255}),
+                            IsColor({0, 0, 0, 0}), IsColor({100, 50, 0, 128}), IsColor({200, 100, 50, 255})));
+}
+
 TEST_F(TextureTest, ABadPictureGivesOneErrorAndNothing)
 {
     writePicture("whole.png", 64, 64);

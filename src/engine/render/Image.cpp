@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -52,6 +53,24 @@ std::uint8_t scaled(std::uint8_t channel, std::uint8_t alpha)
     return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
 }
 
+Color4 premultipliedPixel(Color4 pixel)
+{
+    if (pixel.a == 0)
+        return {0, 0, 0, 0};
+    if (pixel.a == 255)
+        return pixel;
+    return {scaled(pixel.r, pixel.a), scaled(pixel.g, pixel.a), scaled(pixel.b, pixel.a), pixel.a};
+}
+
+/// The pixels of a surface that holds them as an image does, one row after another.
+std::optional<std::span<const Color4>> pixelsAsStored(SDL_Surface& surface)
+{
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.pitch != surface.w * kBytesPerPixel ||
+        SDL_MUSTLOCK(&surface))
+        return std::nullopt;
+    return std::span(static_cast<const Color4*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h);
+}
+
 } // namespace
 
 std::optional<Image> toImage(SdlSurface surface)
@@ -67,6 +86,10 @@ std::optional<Image> toImage(SdlSurface surface)
     if (!surface)
         return std::nullopt;
 
+    // Most pictures are decoded as the image keeps them: copied once, without clearing the image first.
+    if (const std::optional<std::span<const Color4>> pixels = pixelsAsStored(*surface))
+        return Image::premultiplied(surface->w, surface->h, *pixels);
+
     Image image(surface->w, surface->h);
     if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                           SDL_PIXELFORMAT_RGBA32, image.pixels().data(), surface->w * kBytesPerPixel) != 0)
@@ -80,6 +103,18 @@ Image::Image(int width, int height, Color4 fill)
     : m_width(std::max(width, 0)), m_height(std::max(height, 0)),
       m_pixels(static_cast<std::size_t>(m_width) * m_height, fill)
 {}
+
+Image Image::premultiplied(int width, int height, std::span<const Color4> straight)
+{
+    Image image;
+    image.m_width = std::max(width, 0);
+    image.m_height = std::max(height, 0);
+    const std::size_t count = std::min(straight.size(), static_cast<std::size_t>(image.m_width) * image.m_height);
+    image.m_pixels.reserve(static_cast<std::size_t>(image.m_width) * image.m_height);
+    std::ranges::transform(straight.first(count), std::back_inserter(image.m_pixels), premultipliedPixel);
+    image.m_pixels.resize(static_cast<std::size_t>(image.m_width) * image.m_height, {0, 0, 0, 0});
+    return image;
+}
 
 void Image::prepareDecoders()
 {
@@ -127,12 +162,7 @@ void Image::flipRows()
 
 void Image::premultiply()
 {
-    for (Color4& pixel : m_pixels) {
-        if (pixel.a == 0)
-            pixel = {0, 0, 0, 0};
-        else if (pixel.a != 255)
-            pixel = {scaled(pixel.r, pixel.a), scaled(pixel.g, pixel.a), scaled(pixel.b, pixel.a), pixel.a};
-    }
+    std::ranges::transform(m_pixels, m_pixels.begin(), premultipliedPixel);
 }
 
 void Image::unpremultiply()

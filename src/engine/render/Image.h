@@ -22,6 +22,8 @@ public:
     static std::optional<Image> load(std::string_view path);
     /// As `load`, but silent: nothing for a file that is missing, unreadable or malformed.
     static std::optional<Image> tryLoad(std::string_view path);
+    /// Copies straight pixels, row after row from the top, premultiplying them on the way.
+    static Image premultiplied(int width, int height, std::span<const Color4> straight);
     /// Readies the codecs and SDL's own first-use setup. Call it before decoding on several threads at once.
     static void prepareDecoders();
 
