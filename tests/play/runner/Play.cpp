@@ -15,7 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr int kMostTurns = 600;
-constexpr float kSecondsBetweenTurns = 0.2f;
 /// Mischief ends after so many turns; sooner in a timed game, which must still be won.
 constexpr int kMischievousTurns = 60;
 constexpr int kMischievousTurnsInTime = 8;
@@ -69,7 +68,7 @@ void Play::playUntil(Player& player, const std::function<bool()>& condition)
         if (turn == kMostTurns || running() != m_page)
             throw std::runtime_error("the awaited moment of the game did not come");
         takeTurn(player, {});
-        run(kSecondsBetweenTurns);
+        run(player.pace().pause);
     }
 }
 
@@ -99,7 +98,7 @@ void Play::finish(Player& player, Mischief* mischief)
         if (misbehaves && !isOver())
             mischief->burst(finger, game);
         else
-            run(kSecondsBetweenTurns);
+            run(player.pace().pause);
         if (game.getFinishedSteps() > 0 && !isOver())
             takePicture(fmt::format("step{}", game.getFinishedSteps()));
     }

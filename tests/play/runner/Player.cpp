@@ -113,6 +113,7 @@ bool Player::tap(Node& node)
 void Player::moveTo(Vec2 point, float speed)
 {
     const Vec2 end = onScreen(point);
+    speed = std::min(speed, m_pace.fastest.value_or(speed));
     while (m_finger->isDown() && distance(fingerPosition(), end) > 0.01f) {
         spendStep();
         m_finger->jumpTo(fingerPosition() + atMost(end - fingerPosition(), speed));

@@ -2,6 +2,19 @@
 
 #include "support/game/GameTest.h"
 
+/// How a player plays: how fast its finger may move, and how long it waits between gestures.
+struct Pace {
+    /// Design units a step that no drag exceeds; a gesture's own speed when there is none.
+    std::optional<float> fastest;
+    /// Seconds between one gesture and the next.
+    float pause = 0.2f;
+
+    /// A grown-up's brisk hand, the pace of every play-through unless a test asks for another.
+    static Pace adult() { return {}; }
+    /// A child of four: drags of about 200 units a second, and a look around of 1.25 s before each gesture.
+    static Pace child() { return {200.f / kStepsPerSecond, 1.25f}; }
+};
+
 /// Plays one game by touch. It may read the scene, but keeps nothing in mind, so that it can take over from any state.
 /// Points are in the world.
 class Player {
@@ -14,6 +27,9 @@ public:
     /// Looks at the screen and makes one gesture, or returns at once if there is only waiting to do. The runner lifts
     /// the finger afterwards, and lets a moment pass.
     virtual void doNextThing() = 0;
+
+    void setPace(Pace pace) { m_pace = pace; }
+    const Pace& pace() const { return m_pace; }
 
     /// The way, cut short to that length: one move of a finger that goes no faster.
     static engine::Vec2 atMost(engine::Vec2 way, float length);
@@ -49,6 +65,7 @@ protected:
     bool press(engine::Node& node);
     void press(engine::Vec2 point);
     bool tap(engine::Node& node);
+    /// No faster than the pace allows.
     void moveTo(engine::Vec2 point, float speed = Finger::kSpeed);
     void moveBy(engine::Vec2 offset, float speed = Finger::kSpeed) { moveTo(fingerPosition() + offset, speed); }
     /// Moves the finger until `tip`, which goes with it, lies on the target, or until `until` holds. It gives up on a
@@ -81,4 +98,5 @@ private:
     Finger* m_finger = nullptr;
     std::function<void(std::string_view)> m_takePicture;
     std::optional<int> m_stepsUntilLetGo;
+    Pace m_pace;
 };
