@@ -12,7 +12,7 @@ struct Pace {
     /// A grown-up's brisk hand, the pace of every play-through unless a test asks for another.
     static Pace adult() { return {}; }
     /// A child of four: drags of about 200 units a second, and a look around of 1.25 s before each gesture.
-    static Pace child() { return {200.f / kStepsPerSecond, 1.25f}; }
+    static Pace child() { return {200.f / engine::kStepsPerSecond, 1.25f}; }
 };
 
 /// Plays one game by touch. It may read the scene, but keeps nothing in mind, so that it can take over from any state.
