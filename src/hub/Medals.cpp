@@ -52,8 +52,10 @@ void MainScene::creditPendingMedals()
     if (!console.getisTakeMedal())
         return;
     const int medals = userDefaults().getInt(progress::kLastGameMedals);
+    const bool areCounted = console.arePendingMedalsCounted();
     console.setisTakeMedal(false);
-    console.setmedalCount(progress::added(console.getmedalCount(), medals));
+    if (!areCounted)
+        console.setmedalCount(progress::added(console.getmedalCount(), medals));
     // There is no award on the way in from the title.
     if (s_needLoadingPage)
         m_medalsInFlight = medals;

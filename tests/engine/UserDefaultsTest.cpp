@@ -182,6 +182,32 @@ TEST_F(UserDefaultsTest, WhatIsNoFileInTheSavesPlaceIsSetAsideWithoutWaitingForI
     }
 }
 
+TEST_F(UserDefaultsTest, WhatIsNoFileInATemporarysPlaceIsSetAsideAndSavingGoesOn)
+{
+    using Make = std::function<void(const fs::path&)>;
+    const Make makers[] = {
+        [](const fs::path& path) { fs::create_directories(path / "inside"); },
+        [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+        [](const fs::path& path) { fs::create_symlink(path, path); },
+    };
+    for (const char* temporary : {"progress.xml.tmp", "progress.xml.copy.tmp"}) {
+        for (const Make& make : makers) {
+            SCOPED_TRACE(temporary);
+            save(5);
+            const fs::path place = data / temporary;
+            make(place);
+            expectError("not a file");
+            EXPECT_EQ(medalsAfterRestart(), 5);
+            EXPECT_TRUE(save(6));
+            EXPECT_EQ(contents(data / "progress.xml.copy"), contents(file));
+            EXPECT_EQ(medalsAfterRestart(), 6);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(place)));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(place.native() + ".damaged-1")));
+            fs::remove_all(place.native() + ".damaged-1");
+        }
+    }
+}
+
 TEST_F(UserDefaultsTest, AWriteCutShortLeavesNoTemporaryFileBehind)
 {
     save(5);
@@ -190,6 +216,32 @@ TEST_F(UserDefaultsTest, AWriteCutShortLeavesNoTemporaryFileBehind)
     EXPECT_EQ(medalsAfterRestart(), 5);
     EXPECT_FALSE(fs::exists(data / "progress.xml.tmp"));
     EXPECT_FALSE(fs::exists(data / "progress.xml.copy.tmp"));
+}
+
+TEST_F(UserDefaultsTest, AFolderInTheLocksPlaceStopsNeitherTheLockNorTheSaves)
+{
+    save(5);
+    restartEngineAfresh();
+    fs::create_directories(data / "progress.lock" / "inside");
+    expectError("the lock of the saved progress is not a file");
+    EXPECT_EQ(medalsAfterRestart(), 0);
+    EXPECT_TRUE(save(5));
+    EXPECT_TRUE(fs::is_regular_file(data / "progress.lock"));
+    EXPECT_TRUE(fs::exists(data / "progress.lock.damaged-1" / "inside"));
+
+    // The first game holds the folder, so a second one saves nothing.
+    const std::string before = contents(file);
+    const pid_t second = fork();
+    if (second == 0) {
+        allowErrors("another copy of the game");
+        UserDefaults other;
+        other.setInt("medals", 1);
+        _exit(other.isFolderInUse() && !other.flush() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(second, &status, 0), second);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(contents(file), before);
 }
 
 TEST_F(UserDefaultsTest, ASecondGameOnTheSameFolderSavesNothingAndSaysSo)

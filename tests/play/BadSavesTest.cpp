@@ -3,6 +3,7 @@
 #include "core/world/Progress.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/UserDefaults.h"
 #include "games/P006_Heal/P006_Heal.h"
 #include "hub/dialogs/GameOrnament.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -313,6 +315,109 @@ TEST_F(BadSaves, ASecondGameOnTheFolderSaysSoPlaysAndLeavesTheFirstGamesProgress
     userDefaults().setInt(progress::kMedalCount, 7);
     EXPECT_TRUE(userDefaults().flush());
     EXPECT_FALSE(findBelow<Sprite>(waitFor<Welcome>(), [](const Sprite& sprite) { return sprite.getZOrder() == 99; }));
+}
+
+// The test runs itself again as the game that is killed, each time in a process of its own, on its own data folder.
+TEST_F(BadSaves, AWonSiteGameKilledOnItsWayHomeKeepsItsStarsAndItsMedalsExactlyOnce)
+{
+    constexpr int kSite = 1015;
+    constexpr int kMedalsBefore = 5;
+    constexpr const char* kKillAfter = "VANDRELO_KILL_AFTER_STEPS";
+    constexpr const char* kFolder = "VANDRELO_KILL_FOLDER";
+
+    if (const char* killAfter = std::getenv(kKillAfter)) {
+        // The game: it wins the site's game, and from a moment before its end dialog takes the way home, until it is
+        // killed after that many steps. Unkilled, it writes down when the end dialog came and when the forest took
+        // the medals.
+        files::setWritableFolder(std::getenv(kFolder));
+        shared<UserDefaults>() = UserDefaults();
+        userDefaults().setInt(progress::kMedalCount, kMedalsBefore);
+        userDefaults().flush();
+        launch();
+        HubDriver::unlockSite(kSite);
+        QuickGame::standInFor(kSite);
+        hub.enter();
+        hub.visit(kSite);
+        tapIntroductionAway();
+        finger.tap({700, 400});
+        run(2);
+        int taken = 0;
+        int dialogAt = 0;
+        int creditAt = 0;
+        setAfterStep([&, steps = std::atoi(killAfter)] {
+            ++taken;
+            if (dialogAt == 0 && endDialog())
+                dialogAt = taken;
+            if (creditAt == 0 && !GameConsole::shared()->getisTakeMedal())
+                creditAt = taken;
+            if (taken == steps)
+                ::raise(SIGKILL);
+        });
+        try {
+            tapOk();
+            hub.waitUntilHome();
+            run(1);
+        } catch (...) {
+            _exit(2);
+        }
+        std::ofstream(std::string(std::getenv(kFolder)) + "steps") << dialogAt << " " << creditAt;
+        _exit(dialogAt > 0 && creditAt > dialogAt ? 0 : 3);
+    }
+
+    const std::string folder = dataFolder();
+    const std::string test =
+        fmt::format("--gtest_filter={}.{}", testing::UnitTest::GetInstance()->current_test_suite()->name(),
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
+    // The exit status, or the signal as a negative number.
+    const auto play = [&](int steps) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove_all(entry.path());
+        const pid_t child = fork();
+        if (child == 0) {
+            ::setenv(kKillAfter, std::to_string(steps).c_str(), 1);
+            ::setenv(kFolder, folder.c_str(), 1);
+            const int nowhere = ::open("/dev/null", O_WRONLY);
+            ::dup2(nowhere, STDOUT_FILENO);
+            ::dup2(nowhere, STDERR_FILENO);
+            ::execl("/proc/self/exe", "play-tests", test.c_str(), nullptr);
+            _exit(4);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+    };
+
+    ASSERT_EQ(play(-1), 0) << "the game does not get home";
+    int dialogAt = 0;
+    int creditAt = 0;
+    std::ifstream(folder + "steps") >> dialogAt >> creditAt;
+    ASSERT_EQ(UserDefaults().getInt(progress::kMedalCount), kMedalsBefore + 3);
+
+    // Each step around the end dialog and the forest's credit, and every fourth step between.
+    std::vector<int> kills;
+    for (int steps = dialogAt - 3; steps <= creditAt + 3; ++steps) {
+        if (steps <= dialogAt + 3 || steps >= creditAt - 3 || steps % 4 == 0)
+            kills.push_back(steps);
+    }
+    bool wasSaved = false;
+    for (const int steps : kills) {
+        ASSERT_EQ(play(steps), -SIGKILL) << steps;
+        // What the next start finds.
+        const UserDefaults next;
+        const int medals = next.getInt(progress::kMedalCount);
+        const std::string stars = next.getString(progress::kSiteStars.key);
+        const std::string found = fmt::format("killed {} steps on, the end dialog {} and the credit {} steps on: {} "
+                                              "medals, stars {}",
+                                              steps, dialogAt, creditAt, medals, stars);
+        if (steps < dialogAt) {
+            EXPECT_EQ(medals, kMedalsBefore) << found;
+        } else {
+            EXPECT_EQ(medals, kMedalsBefore + 3) << found;
+            EXPECT_EQ(stars, "0,0,3,0,0") << found;
+            wasSaved = true;
+        }
+    }
+    EXPECT_TRUE(wasSaved);
 }
 
 } // namespace

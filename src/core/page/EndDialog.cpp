@@ -1,7 +1,9 @@
 #include "core/page/Layouts.h"
 #include "core/page/PBase.h"
+#include "core/world/GameConsole.h"
 #include "core/world/Progress.h"
 #include "engine/scene/Label.h"
+#include "engine/storage/UserDefaults.h"
 #include "engine/system/Log.h"
 #include "services/Common.h"
 #include "services/ui/VDModalDialog.h"
@@ -49,10 +51,8 @@ void PBase::miniGameEnd()
 {
     if (std::exchange(m_endWasShown, true))
         return;
-    if (m_miniGameCompleted) {
-        storeResult(medalsEarned());
-        progress::kSiteStars.set(getPageNumber() - entity::kFirstSite, medalsEarned());
-    }
+    if (m_miniGameCompleted)
+        saveWin();
     if (!m_endDialog)
         return leaveMiniGame();
 
@@ -62,6 +62,21 @@ void PBase::miniGameEnd()
         showTimeOver();
     Common::sound.play("general:open");
     m_endDialog->show(VDModalDialogAnimationType::Pop);
+}
+
+// The stars and the medals reach the disk in one write, so that a game stopped on its way home keeps both or neither.
+void PBase::saveWin() const
+{
+    const int medals = medalsEarned();
+    storeResult(medals);
+    progress::kSiteStars.setWithoutFlush(getPageNumber() - entity::kFirstSite, medals);
+    GameConsole& console = *GameConsole::shared();
+    if (console.getisTakeMedal()) {
+        console.setPendingMedalsCounted();
+        console.setmedalCount(progress::added(console.getmedalCount(), medals));
+    } else {
+        userDefaults().flush();
+    }
 }
 
 int PBase::medalsEarned() const

@@ -311,6 +311,8 @@ private:
     /// False when it was grey already.
     bool greyMedalMarker(float mark);
     int medalsEarned() const;
+    /// Saves a won site game: its stars, and its medals when they are pending.
+    void saveWin() const;
     void showWin();
     void showTimeOver();
     bool isOnOk(const engine::Touch& touch) const;

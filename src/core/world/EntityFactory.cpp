@@ -60,8 +60,11 @@ WorldEntity* GameConsole::buildEntity(int entityId, Build build)
         return nullptr;
     }
     WorldEntity* entity = build(factory->second);
-    if (!entity)
+    if (!entity) {
+        if (m_leftOut.insert(entityId).second)
+            log::error("the map goes without entity {} ({}): it cannot be built", entityId, row->resource);
         return nullptr;
+    }
 
     const EntityKind kind = factory->first;
     if (kind == EntityKind::Avatar)

@@ -4,6 +4,7 @@
 #include "core/world/WorldEntity.h"
 
 #include <map>
+#include <set>
 
 class MainScene;
 
@@ -47,7 +48,16 @@ public:
     void setcurMapPos(engine::Vec2 position) { m_mapPosition = position; }
     /// Whether a medal award is pending.
     bool getisTakeMedal() const { return m_isTakeMedal; }
-    void setisTakeMedal(bool pending) { m_isTakeMedal = pending; }
+    /// Whether medals are pending or not, none has been counted yet.
+    void setisTakeMedal(bool pending)
+    {
+        m_isTakeMedal = pending;
+        m_areMedalsCounted = false;
+    }
+    /// The pending medals are in the saved count already: a site's game saves them with its stars, and the hub then
+    /// only shows them arrive.
+    bool arePendingMedalsCounted() const { return m_areMedalsCounted; }
+    void setPendingMedalsCounted() { m_areMedalsCounted = m_isTakeMedal; }
     /// The saved count. Setting it flushes.
     int getmedalCount() const;
     void setmedalCount(int count);
@@ -125,6 +135,7 @@ private:
     bool m_isAlreadyPopLayer = false;
     bool m_needReload = true;
     bool m_isTakeMedal = false;
+    bool m_areMedalsCounted = false;
     engine::Vec2 m_mapPosition;
     int m_unlockedDecoration = 0;
     int m_unlockedSite = 0;
@@ -141,4 +152,6 @@ private:
     int m_currentInstance = 0;
     int m_lastInstanceId = 0;
     std::map<EntityKind, EntityFactory> m_factories;
+    /// The entities that the map had to go without, each told once.
+    std::set<int> m_leftOut;
 };

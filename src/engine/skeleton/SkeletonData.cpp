@@ -115,7 +115,7 @@ Ref<SkeletonData> SkeletonData::fromText(std::string_view text, const std::strin
     data->path = path;
     data->atlas = atlas;
     try {
-        readSkeleton(JsonDocument(text).root(), *data, scale);
+        readSkeleton(JsonDocument(text, path).root(), *data, scale);
     } catch (const Malformed& fault) {
         log::error("{}: malformed skeleton: {}", path, fault.what());
         return nullptr;

@@ -32,6 +32,17 @@ bool isPresent(const std::string& path)
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
+bool isRegularFile(const std::string& path)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
 /// The bytes of a regular file. A pipe, a device or a folder in its place is not opened for reading, and one that
 /// takes its place meanwhile gives nothing rather than a wait.
 std::optional<std::string> regularFileBytes(const std::string& path)
@@ -110,22 +121,49 @@ struct UserDefaults::FolderLock {
     explicit FolderLock(int descriptor) : descriptor(descriptor) {}
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() { ::close(descriptor); }
+    ~FolderLock()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
 
-    /// Null while another running game holds the folder.
-    static std::shared_ptr<FolderLock> take(const std::string& folder)
+    /// Null while another running game holds the folder, and while it cannot be told whether one does; then `doubt`
+    /// says why.
+    static std::shared_ptr<FolderLock> take(const std::string& folder, std::error_code& doubt)
     {
         static std::map<std::string, std::weak_ptr<FolderLock>> held;
         std::weak_ptr<FolderLock>& entry = held[folder];
         // A process forked from a game is another game.
         if (auto lock = entry.lock(); lock && lock->owner == ::getpid())
             return lock;
-        const int descriptor = ::open((folder + kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        // A folder that takes no files is reported by the first flush that fails.
-        if (descriptor < 0)
-            return std::make_shared<FolderLock>(-1);
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        const std::string path = folder + kLockName;
+        // Only a file can be locked, and a folder in its place would stop every game from taking it.
+        if (isPresent(path) && !isRegularFile(path)) {
+            log::error("{}: the lock of the saved progress is not a file; setting it aside", path);
+            if (const std::error_code error = setAside(path); error && isPresent(path) && !isRegularFile(path)) {
+                doubt = error;
+                return nullptr;
+            }
+        }
+        int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        std::error_code error = descriptor < 0 ? lastError() : std::error_code();
+        // A lock file that this game may not write to still locks.
+        if (error == std::errc::permission_denied && isPresent(path)) {
+            descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            error = descriptor < 0 ? lastError() : std::error_code();
+        }
+        if (descriptor < 0) {
+            // A folder that takes no files is reported by the first flush that fails.
+            if (!isPresent(path))
+                return std::make_shared<FolderLock>(-1);
+            doubt = error;
+            return nullptr;
+        }
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            error = lastError();
             ::close(descriptor);
+            if (error != std::errc::operation_would_block)
+                doubt = error;
             return nullptr;
         }
         auto lock = std::make_shared<FolderLock>(descriptor);
@@ -143,18 +181,36 @@ UserDefaults::UserDefaults()
     if (folder.empty())
         return;
     m_path = folder + kFileName;
-    m_lock = FolderLock::take(folder);
+    std::error_code doubt;
+    m_lock = FolderLock::take(folder, doubt);
     m_isFolderInUse = !m_lock;
-    if (m_isFolderInUse) {
+    if (doubt) {
+        log::error("{}: cannot tell whether another copy of the game saves here ({}); this one will save nothing",
+                   folder, doubt.message());
+    } else if (m_isFolderInUse) {
         log::error("{}: another copy of the game is running and saves here; this one will save nothing", folder);
     } else {
-        // What a write cut short left behind.
-        for (const std::string& path : {m_path + ".tmp", m_path + kCopySuffix + ".tmp"}) {
-            std::error_code ignored;
-            fs::remove(path, ignored);
-        }
+        removeWhatAWriteLeft();
     }
     load();
+}
+
+// What a write cut short left behind goes. Anything but a file in a temporary's place would stop every write, and is
+// set aside as it is for the progress itself.
+void UserDefaults::removeWhatAWriteLeft()
+{
+    for (const std::string& path : {m_path + ".tmp", m_path + kCopySuffix + ".tmp"}) {
+        if (!isPresent(path))
+            continue;
+        std::error_code error;
+        if (fs::is_regular_file(fs::symlink_status(path, error))) {
+            fs::remove(path, error);
+            continue;
+        }
+        log::error("{}: the temporary of the saved progress is not a file; setting it aside", path);
+        if (const std::error_code stuck = setAside(path))
+            log::error("{}: cannot set it aside: {}", path, stuck.message());
+    }
 }
 
 UserDefaults::UserDefaults(UserDefaults&&) noexcept = default;
@@ -166,8 +222,7 @@ void UserDefaults::load()
     const std::string copy = m_path + kCopySuffix;
     // Nothing but a file is read, or written over, in the places of the progress and of its copy.
     for (const std::string& path : {m_path, copy}) {
-        std::error_code ignored;
-        if (!isPresent(path) || fs::is_regular_file(path, ignored) || m_isFolderInUse)
+        if (!isPresent(path) || isRegularFile(path) || m_isFolderInUse)
             continue;
         log::error("{}: the saved progress is not a file; setting it aside", path);
         if (const std::error_code error = setAside(path))

@@ -17,7 +17,8 @@ namespace engine {
 /// as the fallback.
 ///
 /// One running game at a time saves in a folder. Another that finds the folder in use loads what is there, plays on,
-/// and saves nothing, so that neither undoes the other's progress.
+/// and saves nothing, so that neither undoes the other's progress; so does one that cannot tell whether the folder is
+/// in use.
 class UserDefaults {
 public:
     /// Loads the progress kept in the writable folder. Without such a folder nothing is loaded or saved.
@@ -44,7 +45,7 @@ public:
     std::optional<std::string> spareValue(std::string_view key) const;
     /// Keeps the saved file as it is now beside it, as damaged-N, before anything is written over it; once a launch.
     void keepAside();
-    /// Whether another running game saves in this folder, so that this one saves nothing.
+    /// Whether another running game saves in this folder, or may, so that this one saves nothing.
     bool isFolderInUse() const { return m_isFolderInUse; }
 
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -53,6 +54,7 @@ private:
     struct FolderLock;
 
     void load();
+    void removeWhatAWriteLeft();
 
     std::string m_path;
     std::string m_loadedFrom; ///< The file, or the copy, that the values came from.

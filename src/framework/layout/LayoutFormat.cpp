@@ -33,7 +33,7 @@ std::optional<JsonDocument> readLayoutFile(const std::string& path)
     const auto text = files::read(path);
     if (!text)
         return std::nullopt;
-    JsonDocument document(*text);
+    JsonDocument document(*text, path);
     if (document.root()["widgetTree"].isObject())
         return document;
     log::error("{}: malformed layout: {}", path, document.root().exists() ? "it has no widget tree" : "it is not JSON");
@@ -56,7 +56,7 @@ std::vector<LayoutSheet> getLayoutSheets(Json layout, const std::string& path)
 
 std::optional<LayoutSkeleton> getLayoutSkeleton(Json options)
 {
-    const JsonDocument document(options["customProperty"].text().value_or(""));
+    const JsonDocument document(options["customProperty"].text().value_or(""), std::string(options.fileName()));
     const Json property = document.root();
     const auto jsonFile = property["JsonFile"].text();
     const auto atlasFile = property["AtlasFile"].text();

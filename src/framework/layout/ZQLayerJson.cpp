@@ -47,6 +47,7 @@ bool ZQLayerJson::initFromJsonFile(const std::string& path)
     LayoutReader(*this, m_hasSpriteSheets).readRoot(file->root()["widgetTree"]);
     m_loadingSkeletons.clear();
     readAllJsonAnimation(file->root()["animation"], *this, m_animations);
+    m_hasValuesOfTheWrongKind = file->hasValuesOfTheWrongKind();
     return true;
 }
 

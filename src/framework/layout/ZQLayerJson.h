@@ -40,6 +40,9 @@ public:
     virtual engine::Node* createJsonNodeByType(JsonNodeType type, const std::string& skeletonJson,
                                                const std::string& atlasPath, bool horizontal);
     const std::string& getJsonFileName() const { return m_jsonFileName; }
+    /// Whether the last layout loaded held a value of the wrong kind, which was read as its default: the layer may
+    /// then not look as it was drawn.
+    bool hasValuesOfTheWrongKind() const { return m_hasValuesOfTheWrongKind; }
 
     // By name.
 
@@ -113,6 +116,7 @@ private:
     const ZQJsonAnimation& animationNamed(std::string_view name) const;
 
     std::string m_jsonFileName;
+    bool m_hasValuesOfTheWrongKind = false;
     std::vector<SubNode> m_subNodes;
     bool m_hasSpriteSheets = false;
     ZQJsonAnimations m_animations;

@@ -48,6 +48,10 @@ bool P004_Heal::initEarHole()
     m_earHoleLayout = ZQLayerJson::create(kEarHoleLayout);
     if (!m_earHoleLayout)
         return false;
+    if (m_earHoleLayout->hasValuesOfTheWrongKind()) {
+        log::error("{}: the ear hole holds values of the wrong kind", kEarHoleLayout);
+        return false;
+    }
     m_earHole = m_earHoleLayout->find<ZQSprite>("ear_hole");
     m_laser = m_earHoleLayout->find<ZQSprite>("lase");
     m_laserBeam = m_earHoleLayout->find<ZQSprite>("lase_0");

@@ -3,6 +3,8 @@
 #include "core/nurse/DressModel.h"
 #include "core/world/GameConsole.h"
 #include "engine/actions/Actions.h"
+#include "engine/memory/Shared.h"
+#include "engine/system/Log.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "hub/Steering.h"
 
@@ -13,6 +15,16 @@ using namespace engine;
 namespace {
 
 constexpr int kTouchPriority = -102;
+
+/// The interlude's car is drawn from the same rig as the forest's, with its seat 75 lower: it stands in for the car
+/// whose own files are damaged.
+constexpr std::string_view kInterludeCar = "game/skeleton/car/interlude";
+constexpr float kSeatLift = 75.f;
+constexpr float kInterludeSeatLift = 150.f;
+/// The box of the car's skeleton, and where its seat's bone stands in it, for a car that has neither: then the nurse
+/// drives through the forest alone.
+constexpr Size kPlainBox{245, 148};
+constexpr Vec2 kPlainSeat{0, 13};
 /// An easing car makes the last of its way in one step.
 constexpr float kLastEasedStep = 2.f;
 
@@ -21,6 +33,11 @@ float scaleAt(double y)
 {
     return static_cast<float>(0.85 - (kMapSize.height - y) * 1.05 / (y + kMapSize.height));
 }
+
+/// Whether the log has been told how the car goes without its skeleton.
+struct CarWithoutSkeleton {
+    bool isTold = false;
+};
 
 } // namespace
 
@@ -51,16 +68,41 @@ EntityInstance Avatar::save() const
     return saved;
 }
 
+ZQSkeletonAnimation* Avatar::createStandInSkeleton() const
+{
+    ZQSkeletonAnimation* standIn = createSkeleton(kInterludeCar);
+    if (!std::exchange(shared<CarWithoutSkeleton>().isTold, true))
+        log::error("the car's skeleton cannot be built; it drives {}",
+                   standIn ? "as the interlude's car" : "without a picture, the nurse alone");
+    return standIn;
+}
+
+std::optional<Size> Avatar::boxWithoutSkeleton() const
+{
+    return kPlainBox;
+}
+
+bool Avatar::canPlay(kAnimation role) const
+{
+    return m_skeleton && m_skeleton->hasAnimation(splitStringArrayToVector(queryAnmationName(role), ';')[0]);
+}
+
+Node* Avatar::body() const
+{
+    return m_skeleton ? static_cast<Node*>(m_skeleton) : m_plainBody;
+}
+
 void Avatar::setNurse()
 {
-    const Bone* seat = m_skeleton->findBone("ren");
-    if (!seat)
+    const Bone* bone = m_skeleton ? m_skeleton->findBone("ren") : nullptr;
+    if (m_skeleton && !bone)
         return;
+    const Vec2 seat = bone ? bone->worldPosition() : kPlainSeat;
     DressModel* nurse = DressModel::create();
-    nurse->setPosition(seat->worldPosition() + Vec2{0, 75});
+    nurse->setPosition(seat + Vec2{0, m_seatLift});
     nurse->setRotationY(180);
     nurse->setScale(0.18f);
-    m_skeleton->addChild(nurse, -1);
+    body()->addChild(nurse, -1);
     if (ZQSkeletonAnimation* figure = nurse->querySkeleton())
         figure->playAnimation("aniIdle", true);
 }
@@ -69,14 +111,16 @@ void Avatar::setState(kAvatarState state)
 {
     switch (state) {
     case kAvatarState::Drive:
-        m_skeleton->setToSetupPose();
+        if (m_skeleton)
+            m_skeleton->setToSetupPose();
         playAnimation(kAnimation::CarGo, true);
         break;
     case kAvatarState::Turn:
         playAnimation(kAnimation::CarTurn, false);
         break;
     case kAvatarState::Idle:
-        m_skeleton->setToSetupPose();
+        if (m_skeleton)
+            m_skeleton->setToSetupPose();
         playAnimation(kAnimation::CarIdle, true);
         break;
     case kAvatarState::Start:
@@ -88,9 +132,11 @@ void Avatar::setState(kAvatarState state)
 
 void Avatar::playAnimation(kAnimation role, bool loop, int track)
 {
-    // The child does not wait for a start: it is over in the next frame.
-    if (role == kAnimation::CarStart)
-        runAction(call([this] { onAnimationPreRunComplete(); }));
+    // The child does not wait for a start: it is over in the next frame. So is a turn that the skeleton cannot show,
+    // as with a car that stands in for one whose files are damaged.
+    const bool isOneShot = role == kAnimation::CarTurn || role == kAnimation::CarOut || role == kAnimation::CarIn;
+    if (role == kAnimation::CarStart || (isOneShot && !canPlay(role)))
+        runAction(call([this, role] { onNotifyAnimationCompleted(role); }));
     else
         Entity::playAnimation(role, loop, track);
 }
@@ -98,10 +144,11 @@ void Avatar::playAnimation(kAnimation role, bool loop, int track)
 void Avatar::onNotifyAnimationCompleted(kAnimation role)
 {
     if (role == kAnimation::CarTurn) {
-        m_skeleton->setScaleX(-m_skeleton->getScaleX());
+        body()->setScaleX(-body()->getScaleX());
         setState(kAvatarState::Drive);
         // The turn ends mirrored, which must not be drawn mirrored again.
-        m_skeleton->update(0.01f);
+        if (m_skeleton)
+            m_skeleton->update(0.01f);
     } else if (role == kAnimation::CarStart) {
         setState(kAvatarState::Drive);
     } else if (role == kAnimation::CarOut || role == kAnimation::CarIn) {
@@ -111,13 +158,13 @@ void Avatar::onNotifyAnimationCompleted(kAnimation role)
 
 bool Avatar::isForward() const
 {
-    return m_skeleton && m_skeleton->getScaleX() > 0;
+    return body() && body()->getScaleX() > 0;
 }
 
 void Avatar::setIsForward(bool forward)
 {
-    if (m_skeleton)
-        m_skeleton->setScaleX(forward ? 1.f : -1.f);
+    if (body())
+        body()->setScaleX(forward ? 1.f : -1.f);
 }
 
 bool Avatar::isNeedMove() const
@@ -163,6 +210,15 @@ void Avatar::placeOnScreen()
 
 void Avatar::onAfterReset()
 {
+    if (m_plainBody)
+        removeChild(std::exchange(m_plainBody, nullptr));
+    if (!m_skeleton) {
+        m_plainBody = Node::create();
+        m_plainBody->setPosition({getContentSize().width / 2, 0});
+        addChild(m_plainBody);
+    }
+    const bool isStandIn = m_skeleton && m_skeleton->getSkeletonDataFile() == std::string(kInterludeCar) + ".json";
+    m_seatLift = isStandIn ? kInterludeSeatLift : kSeatLift;
     blockTouches(kTouchPriority);
     setOnTouchAble(this, &Avatar::onTouchBegin);
     setOnMoving(this, &Avatar::onTouchMove);

@@ -37,9 +37,14 @@ public:
 protected:
     void onNotifyAnimationCompleted(kAnimation role) override;
     void onAfterReset() override;
+    ZQSkeletonAnimation* createStandInSkeleton() const override;
+    std::optional<engine::Size> boxWithoutSkeleton() const override;
 
 private:
     void setNurse();
+    /// What turns with the car: its skeleton, or what carries the nurse without one.
+    engine::Node* body() const;
+    bool canPlay(kAnimation role) const;
     void onAnimationPreRunComplete() { onNotifyAnimationCompleted(kAnimation::CarStart); }
     engine::Vec2 insideBand(engine::Vec2 point) const;
     engine::Vec2 stepAlong(engine::Vec2 way) const;
@@ -56,4 +61,8 @@ private:
     bool m_isConstantMove = true;
     float m_constantSpeed = kSpeed;
     float m_speedFactor = 0;
+    /// How far above the seat's bone the nurse sits.
+    float m_seatLift = 0;
+    /// Carries the nurse when the car has no skeleton.
+    engine::Node* m_plainBody = nullptr;
 };

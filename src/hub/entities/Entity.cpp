@@ -26,8 +26,9 @@ Vec2 boxShares(int entityId)
     return {1, 1};
 }
 
-/// From a path, perhaps followed by ";" and a scale.
-ZQSkeletonAnimation* createSkeleton(std::string_view resource)
+} // namespace
+
+ZQSkeletonAnimation* Entity::createSkeleton(std::string_view resource)
 {
     const std::vector<std::string> pieces = Entity::splitStringArrayToVector(resource, ';');
     ZQSkeletonAnimation* skeleton = ZQSkeletonAnimation::createWithFile(pieces[0] + ".json", pieces[0] + ".atlas");
@@ -38,6 +39,8 @@ ZQSkeletonAnimation* createSkeleton(std::string_view resource)
     skeleton->update(0);
     return skeleton;
 }
+
+namespace {
 
 /// The map repeats: of a point left of the screen and its copy one circuit on, the one nearer to the screen counts.
 float screenX(float mapX, float cameraX, float screenWidth)
@@ -72,19 +75,29 @@ Entity* Entity::findFirst(int entityId)
 bool Entity::reset(int entityId)
 {
     const EntityTemplate* row = EntityTemplate::findById(entityId);
-    ZQSkeletonAnimation* skeleton = row ? createSkeleton(row->resource) : nullptr;
+    if (!row)
+        return false;
+    ZQSkeletonAnimation* skeleton = createSkeleton(row->resource);
     if (!skeleton)
+        skeleton = createStandInSkeleton();
+    const std::optional<Size> plainBox = skeleton ? std::nullopt : boxWithoutSkeleton();
+    if (!skeleton && !plainBox)
         return false;
     m_entityId = entityId;
     m_parallaxFactor = row->parallaxFactor;
-    removeChild(std::exchange(m_skeleton, skeleton));
-    addChild(m_skeleton);
+    if (m_skeleton)
+        removeChild(m_skeleton);
+    m_skeleton = skeleton;
 
-    const Vec2 box = m_skeleton->getBoundingBox().size().at(boxShares(entityId));
+    const Vec2 box = plainBox ? Vec2{plainBox->width, plainBox->height}
+                              : m_skeleton->getBoundingBox().size().at(boxShares(entityId));
     setContentSize({box.x, box.y});
     setCustomizeTouchRect(Rect::from({}, getContentSize()), true);
-    m_skeleton->setPosition({box.x / 2, 0});
-    m_skeleton->setOnSkeletonCompleted(this, &Entity::onAnimationCompleted);
+    if (m_skeleton) {
+        addChild(m_skeleton);
+        m_skeleton->setPosition({box.x / 2, 0});
+        m_skeleton->setOnSkeletonCompleted(this, &Entity::onAnimationCompleted);
+    }
     standAt({0.5f, 0});
     takeTouches();
     onAfterReset();

@@ -3,6 +3,8 @@
 #include "core/content/EntityTemplate.h"
 #include "core/world/WorldEntity.h"
 
+#include <optional>
+
 namespace engine {
 class ParticleSystem;
 }
@@ -58,7 +60,7 @@ public:
     engine::Vec2 getEventLocationInMap() const;
     engine::Vec2 getEventLocationCenterInMap() const;
 
-    /// Null for an entity that is a still picture.
+    /// Null for an entity that is a still picture, and for the car when its skeleton cannot be built.
     ZQSkeletonAnimation* querySkeleton() const { return m_skeleton; }
     virtual void playAnimation(kAnimation role, bool loop, int track = 0);
     /// "animation", or "animation;skin".
@@ -92,9 +94,17 @@ protected:
         return entity;
     }
 
+    /// From a path, perhaps followed by ";" and a scale; null when it cannot be built.
+    static ZQSkeletonAnimation* createSkeleton(std::string_view resource);
+
     /// At the end of every pass.
     virtual void onNotifyAnimationCompleted(kAnimation /*role*/) {}
     virtual void onAfterReset() {}
+    /// An entity whose skeleton cannot be built is left out of the map, unless this gives one to draw in its place
+    /// or the entity can stand without one.
+    virtual ZQSkeletonAnimation* createStandInSkeleton() const { return nullptr; }
+    /// The box of an entity that stands without a skeleton; none for those that cannot.
+    virtual std::optional<engine::Size> boxWithoutSkeleton() const { return std::nullopt; }
 
     /// Makes the position place the anchor, and the entity take touches without being moved by them.
     void standAt(engine::Vec2 anchor);

@@ -13,6 +13,7 @@
 #include "utils/ZQUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 using namespace engine;
@@ -33,6 +34,23 @@ constexpr std::array kAnimals{
     Animal{"bear", 4, "start:bear_s"},   Animal{"zebra", 5, "start:zebra_s"},
 };
 
+/// Whether a child can see the button and tap it once the intro has brought it in, which gives it its place and scale:
+/// it has a picture, and nothing that holds it is hidden or shrunk to nothing.
+bool canBeTapped(const ZQButton& button, const Node& layout)
+{
+    const Size size = button.getContentSize();
+    if (!(size.width > 0 && size.height > 0))
+        return false;
+    for (const Node* holder = button.getParent(); holder; holder = holder->getParent()) {
+        const bool isShrunk = !(std::abs(holder->getScaleX()) > 0 && std::abs(holder->getScaleY()) > 0);
+        if (!holder->isVisible() || isShrunk)
+            return false;
+        if (holder == &layout)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Scene* Welcome::scene()
@@ -50,8 +68,10 @@ bool Welcome::init()
     m_layout = createWindowLayout("game/json/welcome.json");
     if (!m_layout)
         return false;
-    if (!m_layout->getSubButtonByKey("playButton")) {
-        log::error("{}: there is no play button", m_layout->getJsonFileName());
+    // A title that cannot show its play button leads on, as the splash and the router take it.
+    const ZQButton* play = m_layout->getSubButtonByKey("playButton");
+    if (!play || !canBeTapped(*play, *m_layout)) {
+        log::error("{}: there is no play button that can be tapped; the title leads on", m_layout->getJsonFileName());
         return false;
     }
     m_layout->setPosition(m_visibleOrigin + m_visibleSize.center());

@@ -40,6 +40,7 @@ TEST_F(LayoutTest, PlacesNodesFromTheirParentsAnchorAndRegistersThemDepthFirst)
 {
     const std::string dish = widget("ImageView", "dish", picture("red.png") + R"(, "zorder": 2.9, "scaleX": 2, "tag": 7,
         "rotation": 30, "opacity": 100, "colorG": 9, "flipX": true, "ignoreSize": false, "width": 8, "height": 6)");
+    expectError(R"(ui/page.json: "fontSize" holds a text where a number belongs)");
     ZQLayerJson* layout = load(widget("Panel", "tray", R"("width": 200, "height": 100)", dish) + "," +
                                widget("Label", "dish", R"("text": "\u00e9", "visible": 1, "fontSize": "big")") + "," +
                                widget("panel", "unknown", "", widget("Panel", "below")));
