@@ -376,6 +376,9 @@ TEST_F(BadSaves, AWonSiteGameKilledOnItsWayHomeKeepsItsStarsAndItsMedalsExactlyO
         if (child == 0) {
             ::setenv(kKillAfter, std::to_string(steps).c_str(), 1);
             ::setenv(kFolder, folder.c_str(), 1);
+            // The filter alone picks the test, whatever shard this one runs in.
+            for (const char* sharding : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+                ::unsetenv(sharding);
             const int nowhere = ::open("/dev/null", O_WRONLY);
             ::dup2(nowhere, STDOUT_FILENO);
             ::dup2(nowhere, STDERR_FILENO);
@@ -391,6 +394,7 @@ TEST_F(BadSaves, AWonSiteGameKilledOnItsWayHomeKeepsItsStarsAndItsMedalsExactlyO
     int dialogAt = 0;
     int creditAt = 0;
     std::ifstream(folder + "steps") >> dialogAt >> creditAt;
+    ASSERT_GT(dialogAt, 0);
     ASSERT_EQ(UserDefaults().getInt(progress::kMedalCount), kMedalsBefore + 3);
 
     // Each step around the end dialog and the forest's credit, and every fourth step between.
