@@ -68,7 +68,7 @@ void P010_Heal::onTouchSutureBegin()
 }
 
 /// The needle crosses the guide from one side to the other: past its near point, its middle and its far point.
-bool P010_Heal::onTouchSutureMoveing(ZQTouchEvent& /*event*/)
+bool P010_Heal::onTouchSutureMoveing(ZQTouchEvent& event)
 {
     stopToolSpriteGuide();
     if (m_sutureProgress < 0)
@@ -88,6 +88,9 @@ bool P010_Heal::onTouchSutureMoveing(ZQTouchEvent& /*event*/)
     if (isOneCollideWithOne(needle, far, kGuideReach) && m_sutureProgress == 2) {
         if (std::exchange(m_isStitchLocked, true))
             return true;
+        // The stitch is made where the needle stands: this step must not carry it on, or its move to the next line
+        // would take that step along and leave it off the place it waits at.
+        event.setPosition(m_sutureNeedle->getPosition());
         stitch(record->flag);
     }
     return true;
