@@ -88,9 +88,9 @@ bool P010_Heal::onTouchSutureMoveing(ZQTouchEvent& event)
     if (isOneCollideWithOne(needle, far, kGuideReach) && m_sutureProgress == 2) {
         if (std::exchange(m_isStitchLocked, true))
             return true;
-        // The stitch is made where the needle stands: this step must not carry it on, or its move to the next line
-        // would take that step along and leave it off the place it waits at.
-        event.setPosition(m_sutureNeedle->getPosition());
+        // The finger's step is taken before the needle sets off, so that its move to the next line does not carry
+        // that step along and leave it beside the place where it waits.
+        m_sutureNeedle->setPosition(event.position());
         stitch(record->flag);
     }
     return true;
