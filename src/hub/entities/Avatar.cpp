@@ -135,7 +135,9 @@ void Avatar::playAnimation(kAnimation role, bool loop, int track)
     // The child does not wait for a start: it is over in the next frame. So is a turn that the skeleton cannot show,
     // as with a car that stands in for one whose files are damaged.
     const bool isOneShot = role == kAnimation::CarTurn || role == kAnimation::CarOut || role == kAnimation::CarIn;
-    if (role == kAnimation::CarStart || (isOneShot && !canPlay(role)))
+    if (role == kAnimation::CarStart)
+        runAction(call([this] { onAnimationPreRunComplete(); }));
+    else if (isOneShot && !canPlay(role))
         runAction(call([this, role] { onNotifyAnimationCompleted(role); }));
     else
         Entity::playAnimation(role, loop, track);
