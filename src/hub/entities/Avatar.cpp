@@ -133,13 +133,13 @@ void Avatar::setState(kAvatarState state)
 void Avatar::playAnimation(kAnimation role, bool loop, int track)
 {
     // The child does not wait for a start: it is over in the next frame. So is a turn that the skeleton cannot show,
-    // as with a car that stands in for one whose files are damaged.
+    // as with a car that stands in for one whose files are damaged; it drives and idles without moving its wheels.
     const bool isOneShot = role == kAnimation::CarTurn || role == kAnimation::CarOut || role == kAnimation::CarIn;
     if (role == kAnimation::CarStart)
         runAction(call([this] { onAnimationPreRunComplete(); }));
-    else if (isOneShot && !canPlay(role))
+    else if (!canPlay(role) && isOneShot)
         runAction(call([this, role] { onNotifyAnimationCompleted(role); }));
-    else
+    else if (canPlay(role))
         Entity::playAnimation(role, loop, track);
 }
 
