@@ -114,6 +114,34 @@ TEST_F(Monkey, FinishedToolIsLockedAtOnceAndStaysInTheTray)
     finger.up();
 }
 
+// Let go while they gave a drop, the eye drops used to leave the close-up on until the drop was done.
+TEST_F(Monkey, EyeDropsLetGoDuringTheDropEndTheCloseUpAtOnce)
+{
+    playUntil(player, [this] { return record(steps::kTreatingWound).finished && !player.closeUp(P005_Heal::kPicker); });
+    run(3.5f);
+    const AnimationObject& monkey = player.holder();
+    const Vec2 onTheBank = monkey.getPosition();
+    ZQSprite& drops = part("tool_eye_drops");
+    const ZQSprite& eye = part("red_eye_0");
+    ASSERT_TRUE(player.press(drops));
+    finger.moveBy({0, 30});
+    run(1);
+    ASSERT_FLOAT_EQ(monkey.getScale(), 1.5f) << "the first move opens the close-up";
+    const Rect box = drops.getContentRectInWorld();
+    const Vec2 nozzle = Vec2{box.center().x, box.top()} - centerOf(drops);
+    player.steer(
+        drops, nozzle, [&] { return centerOf(eye); }, [&] { return !drops.moveAble; });
+    ASSERT_FALSE(drops.moveAble) << "the drop has begun";
+    player.release();
+    run(1);
+    EXPECT_FLOAT_EQ(monkey.getScale(), 1);
+    EXPECT_LT(distance(monkey.getPosition(), onTheBank), 0.5f);
+    EXPECT_EQ(record(steps::kEyeDrops).count, 2) << "the drop is still on its way";
+    EXPECT_TRUE(runUntil([this] { return record(steps::kEyeDrops).count == 1; }, 3));
+    run(1);
+    EXPECT_LT(distance(monkey.getPosition(), onTheBank), 0.5f) << "the end of the drop does not end the close-up again";
+}
+
 TEST_F(Monkey, ClosedPickerTakesNoStripAndOpensAgain)
 {
     playUntil(player, [this] { return player.closeUp(P005_Heal::kPicker); });

@@ -159,11 +159,14 @@ bool P005_Heal::initTools()
                 toolOnMoving(&each.sprite(), event);
                 return false;
             },
-        // Only a tool that may still be dragged hears its release.
+        // Only a tool that may still be dragged hears its release; but the eye drops let go while they give a drop
+        // end the close-up then, and the drop goes on.
         .release =
             [this](::Tool& each, ZQTouchEvent& event) {
                 if (each.sprite().moveAble)
                     toolOnMoveEnded(&each.sprite(), event);
+                else if (each.kind<Kind>() == Kind::EyeDrops && m_isCloseUp)
+                    endCloseUp();
             },
         .landed = [this](::Tool& each) { onNotifyRestoreMyTool(&each.sprite(), &each.record()); },
     });
