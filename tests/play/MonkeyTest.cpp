@@ -93,6 +93,30 @@ TEST_F(Monkey, HammerGoesHomeWhenAnotherToolIsTakenAtOnce)
     EXPECT_TRUE(hammer.moveAble);
 }
 
+// The pliers that hold a fish used to lie over the hammer or the drier, and tools over one another.
+TEST_F(Monkey, TrayToolsStandClearOfEachOtherAndOfThePliersHoldingAFish)
+{
+    playUntilOnTheBank();
+    const auto tools = {"tool_stun_fish",      "tool_clamp_fish", "tool_pull_out_tooth",
+                        "tool_treating_wound", "tool_eye_drops",  "tool_air_drying"};
+    ASSERT_TRUE(
+        runUntil([&] { return std::ranges::all_of(tools, [this](const char* tool) { return isInTray(tool); }); }, 1));
+    std::vector<std::pair<const char*, Rect>> tray;
+    for (const char* tool : tools)
+        tray.emplace_back(tool, part(tool).getContentRectInWorld());
+    for (std::size_t i = 0; i < tray.size(); ++i) {
+        for (std::size_t j = i + 1; j < tray.size(); ++j)
+            EXPECT_FALSE(tray[i].second.intersects(tray[j].second)) << tray[i].first << " and " << tray[j].first;
+    }
+    for (const char* fish : {"the first", "the second"}) {
+        playUntil(player, [this] { return player.forceps() && player.forceps()->isVisible(); });
+        const Rect pliers = player.forceps()->getContentRectInWorld();
+        for (const auto& [tool, box] : tray)
+            EXPECT_FALSE(pliers.intersects(box)) << fish << " fish held over " << tool;
+        playUntil(player, [this] { return !player.forceps()->isVisible(); });
+    }
+}
+
 TEST_F(Monkey, FinishedToolIsLockedAtOnceAndStaysInTheTray)
 {
     ZQSprite& tweezers = part("tool_pull_out_tooth");
