@@ -117,6 +117,19 @@ TEST_F(Monkey, TrayToolsStandClearOfEachOtherAndOfThePliersHoldingAFish)
     }
 }
 
+// Let go while the pliers held its fish, the clamp used to stay hidden where the fish had been.
+TEST_F(Monkey, ClampWaitsInTheTrayWhileThePliersHoldItsFish)
+{
+    playUntil(player, [this] { return player.forceps() && player.forceps()->isVisible(); });
+    run(0.5f);
+    const ZQSprite& clamp = part("tool_clamp_fish");
+    EXPECT_TRUE(clamp.isVisible());
+    EXPECT_TRUE(isInTray("tool_clamp_fish"));
+    EXPECT_FALSE(clamp.moveAble) << "not while the fish is held";
+    playUntil(player, [this] { return !player.forceps()->isVisible(); });
+    EXPECT_TRUE(runUntil([&] { return isInTray("tool_clamp_fish") && clamp.moveAble; }, 1));
+}
+
 TEST_F(Monkey, FinishedToolIsLockedAtOnceAndStaysInTheTray)
 {
     ZQSprite& tweezers = part("tool_pull_out_tooth");
