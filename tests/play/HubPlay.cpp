@@ -27,7 +27,8 @@ void driveAround(HubDriver& hub, std::string_view name)
     EXPECT_GE(hub.car().getOffset().x, start + kMapSize.width);
 }
 
-constexpr int kZebra = 1010;
+/// Patients by whom the car parks below the road and above it: the zebra, the giraffe and the parrot.
+constexpr std::array kBelowAndAboveTheRoad{1010, 1011, 1012};
 /// Where a child's finger lands on a button, from its middle.
 constexpr Vec2 kOffCentre{6, -5};
 
@@ -92,7 +93,7 @@ TEST_F(Play, Hub)
         const std::optional<Vec2> restored = comeHome(hub);
         EXPECT_EQ(restored, parked);
         expectBackOnTheRoad(hub, parked);
-        if (id >= kZebra)
+        if (std::ranges::find(kBelowAndAboveTheRoad, id) != kBelowAndAboveTheRoad.end())
             saveScreen(fmt::format("hub-back-{}", id));
     }
     // The tent, and the visits that open a panel over the forest.
