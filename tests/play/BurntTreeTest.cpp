@@ -62,6 +62,16 @@ TEST_F(PlayBurntTree, GivesThreeMedalsAtAChildsPace)
     EXPECT_EQ(userDefaults().getInt(progress::kLastGameMedals), 3);
 }
 
+// Drags of 200 units a second and a look around before each gesture still beat the clock.
+TEST_F(PlayBurntTree, IsWonAtAYoungChildsPace)
+{
+    player.setPace(Pace::child());
+    PBase& page = start();
+    playUntil(player, [] { return endDialog() != nullptr; });
+    EXPECT_TRUE(page.isMiniGameCompleted());
+    EXPECT_GE(userDefaults().getInt(progress::kLastGameMedals), 1);
+}
+
 TEST_F(PlayBurntTree, RunsOutOfTimeWhileSpraying)
 {
     PBase& page = start();
