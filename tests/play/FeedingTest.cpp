@@ -39,7 +39,7 @@ protected:
     {
         TFood* food = player.pieceFor(animal);
         if (!food)
-            throw std::runtime_error("no piece on the dish for the " + animal.name);
+            throw std::runtime_error("no piece in the trough for the " + animal.name);
         return *food;
     }
 
@@ -382,5 +382,63 @@ TEST_F(PlayFeeding, IsUnhappyOnceAndCountsTheSecondMealAtItsStart)
     ASSERT_TRUE(runUntil([&] { return !isEating(animal); }, 3));
     EXPECT_EQ(playing(), Dinner::kHappy);
     EXPECT_TRUE(record->finished);
+    playToTheEnd();
+}
+
+// A piece is taken wherever it has come to lie: on another piece, above the dish's reach, and on either sloping end of
+// the trough, beside the dish.
+TEST_F(PlayFeeding, TakesAPieceWhereverItLiesInTheTrough)
+{
+    Dinner& dinner = start();
+    const auto& foods = dinner.foods();
+    const Rect dish = boxOf(*dinner.dish());
+    const float width = director().getVisibleSize().width;
+    // The sloping ends fall at 45 degrees from the side walls to the floor's ends.
+    const float cut = (width - 840) / 2;
+    const auto lay = [&](TFood& food, Vec2 point, float angle) {
+        b2Body& body = *food.body();
+        body.SetTransform({point.x / Dinner::kPtmRatio, point.y / Dinner::kPtmRatio}, angle);
+        body.SetLinearVelocity({0, 0});
+        body.SetAngularVelocity(0);
+        body.SetAwake(true);
+    };
+    const auto onSlope = [&](TFood& food, float x, float side) {
+        // Its middle half its height off the slope, along which it lies.
+        const float lift = boxOf(food).height / 2 / std::sqrt(2.f);
+        const float slopeX = side < 0 ? x : width - x;
+        lay(food, {slopeX - side * lift, cut - x + lift}, side * b2_pi / 4);
+        // It settles on the slope, down which it then slides slowly.
+        run(0.3f);
+    };
+    struct Case {
+        const char* where;
+        TFood& food;
+        std::function<void()> lay;
+        std::function<bool()> isOutOfTheDishsReach;
+    };
+    const Case cases[] = {
+        {"on another piece", *foods[1],
+         [&] {
+             const Rect below = boxOf(*foods[2]);
+             lay(*foods[1], {below.center().x, below.top() + boxOf(*foods[1]).height / 2}, 0);
+             ASSERT_TRUE(runUntil([&] { return !foods[1]->body()->IsAwake(); }, 4));
+         },
+         [&] { return centerOf(*foods[1]).y > dish.top() + 10; }},
+        {"on the left slope", *foods[0], [&] { onSlope(*foods[0], cut / 2, -1); },
+         [&] { return centerOf(*foods[0]).x < dish.x - 10; }},
+        {"on the right slope", *foods[5], [&] { onSlope(*foods[5], cut / 2, 1); },
+         [&] { return centerOf(*foods[5]).x > dish.right() + 10; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.where);
+        each.lay();
+        ASSERT_TRUE(each.isOutOfTheDishsReach()) << "the piece did not come to lie there";
+        finger.down(centerOf(each.food));
+        b2MouseJoint* joint = dinner.mouseJoint();
+        EXPECT_TRUE(joint && joint->GetBodyB() == each.food.body())
+            << "the " << each.food.foodName() << " was not taken";
+        finger.up();
+        run(1);
+    }
     playToTheEnd();
 }

@@ -40,6 +40,8 @@ public:
     void forgetBody() { setUserData({}); }
     bool isOnDish();
     void setOnDish(bool onDish) { setUserData2(onDish); }
+    /// On the dish, or against the trough or another piece: anywhere but in flight.
+    bool liesInTheTrough();
     /// Whether it has been caught by a mouth: it is then no longer checked.
     bool isCaught() const { return m_isCaught; }
     void setCaught() { m_isCaught = true; }
