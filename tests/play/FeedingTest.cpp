@@ -1,5 +1,7 @@
+#include "engine/render/Image.h"
 #include "engine/system/Random.h"
 #include "play/players/FeedingPlayer.h"
+#include "services/physics/GB2ShapeCache.h"
 
 #include <map>
 #include <set>
@@ -82,10 +84,10 @@ protected:
     FeedingPlayer player;
 };
 
-/// Every mouth lies on the screen, and high enough over the dish that a piece held on it does not meet the dish, where
-/// it would not count; two animals that eat the same food have their mouths farther apart than a piece is wide, so that
-/// the child can tell which one takes it.
-void expectMouthsWithinReach(const Dinner& game)
+/// Every animal stands within the screen's sides, and its mouth lies on the screen, high enough over the dish that a
+/// piece held on it does not meet the dish, where it would not count; two animals that eat the same food have their
+/// mouths farther apart than a piece is wide, so that the child can tell which one takes it.
+void expectAnimalsWithinReach(const Dinner& game)
 {
     const Rect screen = Rect::from(director().getVisibleOrigin(), director().getVisibleSize());
     const float dishTop = boxOf(*game.dish()).top();
@@ -97,6 +99,8 @@ void expectMouthsWithinReach(const Dinner& game)
         SCOPED_TRACE(fmt::format("the {} at place {}", animal.name, place));
         const Vec2 mouth = *game.mouthOf(animal);
         EXPECT_TRUE(screen.contains(mouth)) << "its mouth is off the screen";
+        const Rect figure = boxOf(*animal.node->querySkeleton());
+        EXPECT_TRUE(figure.x >= screen.x && figure.right() <= screen.right()) << "the screen's side cuts it";
         for (const Ref<TFood>& food : game.foods()) {
             if (wants(animal, *food)) {
                 EXPECT_GT(mouth.y - boxOf(*food).height / 2, dishTop)
@@ -152,7 +156,7 @@ TEST_F(Play, Feeding)
         if (std::ranges::none_of(playing, [&](const Seen& seen) { return wanted.contains(seen); }))
             continue;
         SCOPED_TRACE(fmt::format("with the {}, the {} and the {}", playing[0].name, playing[1].name, playing[2].name));
-        expectMouthsWithinReach(game);
+        expectAnimalsWithinReach(game);
         playUntil(player, [] { return endDialog() != nullptr; });
         EXPECT_TRUE(game.isMiniGameCompleted());
         tapOk();
@@ -180,6 +184,44 @@ TEST_F(PlayFeeding, EveryAnimalHasItsMouthAndAnimations)
         const char* idle = name == "parrot" ? Dinner::kParrotIdle : Dinner::kIdle;
         for (const char* animation : {idle, Dinner::kUnhappy, Dinner::kHappy, Dinner::kEat})
             EXPECT_NE(skeleton->getAnimation(animation), nullptr) << "the " << name << " has no " << animation;
+    }
+}
+
+// Every piece's body holds the whole of its picture, as the piece lies: none lies with its edge cut off by the screen's
+// bottom or sides, and a touch anywhere on the picture finds the piece.
+TEST_F(PlayFeeding, EveryPieceHoldsItsPictureInItsBody)
+{
+    std::set<std::string> names;
+    for (const Dinner::Kind& kind : Dinner::kMiddleAnimals)
+        names.insert({kind.firstFood, kind.secondFood});
+    for (const Dinner::Kind& kind : Dinner::kSideAnimals)
+        names.insert({kind.firstFood, kind.secondFood});
+    start();
+    // One body of each food, at the origin and upright.
+    b2World world({0, 0});
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        b2BodyDef def;
+        b2Body* body = world.CreateBody(&def);
+        GB2ShapeCache::sharedShapeCache()->addFixturesToBody(body, name, 1);
+        ASSERT_NE(body->GetFixtureList(), nullptr);
+        const std::optional<Image> picture = Image::load(fmt::format("game/P015/{}.png", name));
+        ASSERT_TRUE(picture);
+        int outside = 0;
+        for (int y = 0; y < picture->height(); ++y) {
+            for (int x = 0; x < picture->width(); ++x) {
+                // The middle of the pixel, brought in by half a pixel toward the middle of the picture.
+                const Vec2 point{x + 0.5f - picture->width() / 2.f, picture->height() / 2.f - y - 0.5f};
+                const Vec2 inner = point - point.normalized() * 0.5f;
+                const b2Vec2 metres{inner.x / Dinner::kPtmRatio, inner.y / Dinner::kPtmRatio};
+                bool inside = false;
+                for (const b2Fixture* fixture = body->GetFixtureList(); fixture && !inside;
+                     fixture = fixture->GetNext())
+                    inside = fixture->TestPoint(metres);
+                outside += picture->at(x, y).a > 0 && !inside;
+            }
+        }
+        EXPECT_EQ(outside, 0) << "pixels of the picture lie outside its body";
     }
 }
 

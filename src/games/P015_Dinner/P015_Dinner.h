@@ -162,6 +162,7 @@ private:
     void initRecords();
     void initAnimalAndFood();
     bool initAnimal(TAnimal& animal, const Kind& kind, Place place);
+    static void keepOnScreen(AnimationObject& node);
     void initFood();
     /// The timed set-up and the introduction, as the page base makes them when the page appears.
     void initGeneral() { autoInitTalking(); }
