@@ -5,8 +5,10 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(yaml-cpp REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# Only checking needs these (packages-check.txt): without them the game is built without its tests and benchmarks.
+find_package(GTest QUIET)
+find_package(benchmark QUIET)
+find_package(JNI QUIET COMPONENTS JVM GLOBAL)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)

@@ -10,3 +10,6 @@ set(VANDRELO_SUPPORT_ADDRESS "" CACHE STRING "The e-mail address for feedback")
 set(VANDRELO_SOCIAL_APP_ID "" CACHE STRING "The game's identifier on the social network")
 set(VANDRELO_FULL_SCREEN_AD_ID "" CACHE STRING "The identifier of the full-screen advertisement")
 set(VANDRELO_MORE_GAMES_KEY "K4TQ8ZRWN3PEVB" CACHE STRING "The application key of the more-games offer")
+set(VANDRELO_SCREENSHOTS_LINK "https://vandrelo.org/screenshots" CACHE STRING
+    "Where the screenshots that the installed metainfo names are published")
+set(VANDRELO_RELEASE_DATE "2026-12-30" CACHE STRING "The day this version was released, for the installed metainfo")

@@ -103,6 +103,31 @@ TEST_F(Play, BearNeedleRestsAfterTheLastStitch)
     EXPECT_TRUE(BearPlayer::isShown(player.part("right_needle")));
 }
 
+/// A stroke at a slow and at a fast pace: design units a step of the finger.
+class BearStitchAtAPace : public Play, public testing::WithParamInterface<float> {};
+
+TEST_P(BearStitchAtAPace, SendsTheNeedleToTheNextLineAndRestsItThere)
+{
+    BearPlayer player;
+    PBase& page = begin(kPage, player);
+    const MedicalRecord& suture = *std::ranges::find(page.getRecords(), "SutureOfWound", &MedicalRecord::name);
+    playUntil(player, [&] { return player.isSewing(); });
+    ZQSprite& mark = player.part("needle_small");
+
+    player.stroke(GetParam());
+    ASSERT_EQ(suture.flag, 2) << "the stroke made no stitch";
+    run(1);
+    // The second stroke goes down, so the needle waits above the second line.
+    const Vec2 next = player.part("line2").getBoundingBox().center() + Vec2{10, 75};
+    EXPECT_LT(distance(mark.getPosition(), next), 0.01f);
+    // The next touch takes where it rests as the place to go back to.
+    finger.down(centerOf(mark));
+    EXPECT_LT(distance(mark.getSavedPosition(), next), 0.01f);
+    finger.up();
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, BearStitchAtAPace, testing::Values(4.f, 34.f));
+
 namespace {
 
 const KnownPlayer<BearPlayer> kKnown(kPage);

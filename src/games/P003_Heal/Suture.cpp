@@ -92,7 +92,7 @@ void P003_Heal::sutureOnTouchAble(ZQSprite* mark, const Touch& /*touch*/)
     m_sutureState = Waiting;
 }
 
-bool P003_Heal::sutureOnMoving(ZQSprite* mark, ZQTouchEvent& /*event*/)
+bool P003_Heal::sutureOnMoving(ZQSprite* mark, ZQTouchEvent& event)
 {
     if (m_sutureState < 0)
         return false;
@@ -108,8 +108,12 @@ bool P003_Heal::sutureOnMoving(ZQSprite* mark, ZQTouchEvent& /*event*/)
         m_sutureState = FirstPassed;
     else if (m_sutureState == FirstPassed && isOneCollideWithOne(needle, middle, kPointReach))
         m_sutureState = SecondPassed;
-    else if (m_sutureState == SecondPassed && isOneCollideWithOne(needle, last, kPointReach))
+    else if (m_sutureState == SecondPassed && isOneCollideWithOne(needle, last, kPointReach)) {
+        // The finger's step is taken before the needle sets off, so that its move to the next line does not carry
+        // that step along and end beside its saved place.
+        mark->setPosition(event.position());
         stitch(number);
+    }
     return true;
 }
 

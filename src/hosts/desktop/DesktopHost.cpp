@@ -45,9 +45,12 @@ Notice parentsPage()
                 "The progress is kept only on this computer, in the game's folder among your user data; photos that "
                 "the child saves go to your pictures folder, in {0}. To start afresh, close the game and delete "
                 "progress.xml and progress.xml.copy from the game's folder.\n\n"
-                "Version {1}. The code, the drawings, the tunes and the sounds are the game's own; the font "
-                "Quicksand is by The Quicksand Project Authors (SIL Open Font License 1.1), the instruments come from "
-                "the MuseScore General sound font and the nurse's voice from CMU ARCTIC.",
+                "Version {1}. The code, the drawings, the tunes and the sounds are the game's own.\n\nThe font "
+                "Quicksand: copyright 2011 The Quicksand Project Authors, under the SIL Open Font License 1.1. The "
+                "instruments, from the MuseScore General sound font: copyright 2018-2021 S. Christian Collins, "
+                "2014-2017 Michael Cowgill, 2000-2002 and 2008 Frank Wen, under the MIT licence. The nurse's voice, "
+                "CMU ARCTIC slt: copyright 2003 Carnegie Mellon University, used as its licence permits. The full "
+                "notices come with the game, in its folder share/doc/vandrelo.",
                 product::kName, product::kVersion),
             .isPage = true};
 }

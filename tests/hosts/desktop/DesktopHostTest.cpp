@@ -69,7 +69,9 @@ TEST_F(DesktopHostTest, NeverInterruptsUnasked)
     for (const std::optional<Notice>& page : {privacy, host.takeNotice()}) {
         ASSERT_TRUE(page);
         EXPECT_EQ(page->title, "For parents");
-        for (const char* says : {"collects nothing", "no advertising", "no connection", "progress.xml", "Version"})
+        for (const char* says : {"collects nothing", "no advertising", "no connection", "progress.xml", "Version",
+                                 "copyright 2011 The Quicksand Project Authors", "SIL Open Font License 1.1",
+                                 "S. Christian Collins", "MIT licence", "Carnegie Mellon University"})
             EXPECT_THAT(page->text, HasSubstr(says));
     }
 }

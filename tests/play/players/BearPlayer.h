@@ -87,7 +87,8 @@ public:
         picture("stitched");
     }
 
-    void stroke()
+    /// At `speed` units a step.
+    void stroke(float speed = 4)
     {
         ZQSprite& mark = part("needle_small");
         const ZQSprite& arrow = part("arrow");
@@ -100,8 +101,8 @@ public:
         if (!press(mark))
             return;
         const Vec2 grip = fingerPosition() - centerOf(mark);
-        moveTo(through - ahead * reach + grip, 4);
-        moveTo(through + ahead * reach + grip, 4);
+        moveTo(through - ahead * reach + grip, speed);
+        moveTo(through + ahead * reach + grip, speed);
         release();
     }
 
