@@ -454,21 +454,22 @@ TEST_F(PlayFeeding, TakesAPieceWhereverItLiesInTheTrough)
     };
     struct Case {
         const char* where;
+        const char* picture;
         TFood& food;
         std::function<void()> lay;
         std::function<bool()> isOutOfTheDishsReach;
     };
     const Case cases[] = {
-        {"on another piece", *foods[1],
+        {"on another piece", "another-piece", *foods[1],
          [&] {
              const Rect below = boxOf(*foods[2]);
              lay(*foods[1], {below.center().x, below.top() + boxOf(*foods[1]).height / 2}, 0);
              ASSERT_TRUE(runUntil([&] { return !foods[1]->body()->IsAwake(); }, 4));
          },
          [&] { return centerOf(*foods[1]).y > dish.top() + 10; }},
-        {"on the left slope", *foods[0], [&] { onSlope(*foods[0], cut / 2, -1); },
+        {"on the left slope", "the-left-slope", *foods[0], [&] { onSlope(*foods[0], cut / 2, -1); },
          [&] { return centerOf(*foods[0]).x < dish.x - 10; }},
-        {"on the right slope", *foods[5], [&] { onSlope(*foods[5], cut / 2, 1); },
+        {"on the right slope", "the-right-slope", *foods[5], [&] { onSlope(*foods[5], cut / 2, 1); },
          [&] { return centerOf(*foods[5]).x > dish.right() + 10; }},
     };
     for (const Case& each : cases) {
@@ -479,6 +480,9 @@ TEST_F(PlayFeeding, TakesAPieceWhereverItLiesInTheTrough)
         b2MouseJoint* joint = dinner.mouseJoint();
         EXPECT_TRUE(joint && joint->GetBodyB() == each.food.body())
             << "the " << each.food.foodName() << " was not taken";
+        finger.moveBy({0, 60});
+        run(0.2f);
+        saveScreen(fmt::format("feeding-taken-from-{}", each.picture));
         finger.up();
         run(1);
     }
