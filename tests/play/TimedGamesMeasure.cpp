@@ -47,7 +47,10 @@ std::string row(const Site& site, const NamedPace& pace, const Outcome& outcome,
 {
     const std::string used = outcome.seconds ? fmt::format("{} of {:.0f} s", *outcome.seconds, limit)
                                              : fmt::format("out of time ({:.0f} s)", limit);
-    const std::string open = outcome.seconds ? "-" : fmt::format("{}", fmt::join(outcome.open, ", "));
+    // A step may be finished after the time ran out, too late to count.
+    const std::string open = outcome.seconds        ? "-"
+                             : outcome.open.empty() ? "no step open"
+                                                    : fmt::format("{}", fmt::join(outcome.open, ", "));
     return fmt::format("| {} {} | {} | {} | {} | {} | {} |", site.page, site.name, pace.name, used, outcome.medals,
                        outcome.steps, open);
 }
