@@ -23,6 +23,22 @@ protected:
     BridgePlayer player;
 };
 
+/// The pixels that differ between the two screens, inside the box of the world or outside it.
+int changedPixels(const Image& one, const Image& other, const Rect& box, bool inside)
+{
+    const Viewport& viewport = director().getViewport();
+    int changed = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const Vec2 pixel{x + 0.5f, one.height() - y - 0.5f};
+            const Vec2 world = (pixel - viewport.pixelRect().origin()) / viewport.scale();
+            if (box.contains(world) == inside && one.at(x, y) != other.at(x, y))
+                ++changed;
+        }
+    }
+    return changed;
+}
+
 } // namespace
 
 TEST_F(Play, Bridge)
@@ -68,6 +84,50 @@ TEST_F(PlayBridge, RunsOutOfTimeAndStoresNothing)
     EXPECT_EQ(userDefaults().getInt(progress::kLastGamePage), 0);
     EXPECT_EQ(userDefaults().getInt(progress::kLastGameMedals), 0);
     EXPECT_EQ(userDefaults().getInt(progress::kMedalCount), medals);
+}
+
+// Every empty place shows the faint outline of its part, lying where the part lands; the places of a held part's kind
+// glow, and an outline is gone once its part is there.
+TEST_F(PlayBridge, OutlinesEachEmptyPlaceUntilItsPartLands)
+{
+    start();
+    const std::pair<const char*, int> kinds[] = {{Bridge::kPier, 4}, {Bridge::kFloor, 3}, {Bridge::kNail, 4}};
+    for (const auto& [kind, places] : kinds) {
+        for (int number = 1; number <= places; ++number) {
+            SCOPED_TRACE(nameOf(kind, number));
+            ZQSprite& mark = part(nameOf(kind, number, "_mark"));
+            const Rect lands = part(nameOf(kind, number, "_point")).getContentRectInWorld();
+            const Image shown = wholeScreen();
+            mark.setVisible(false);
+            const Image hidden = wholeScreen();
+            mark.setVisible(true);
+            const Rect around = Rect::around(lands.center(), {lands.width + 8, lands.height + 8});
+            EXPECT_GT(changedPixels(shown, hidden, lands, true), lands.width * lands.height * 0.15f);
+            EXPECT_EQ(changedPixels(shown, hidden, around, false), 0);
+        }
+    }
+
+    for (const auto& [kind, places] : kinds) {
+        for (int number = 1; number <= places; ++number) {
+            SCOPED_TRACE(nameOf(kind, number));
+            ZQSprite& mark = part(nameOf(kind, number, "_mark"));
+            ASSERT_TRUE(player.carry(nameOf(kind, number), player.placeOf(kind, number)));
+            for (const auto& [other, count] : kinds) {
+                for (int each = 1; each <= count; ++each) {
+                    const ZQSprite& outline = part(nameOf(other, each, "_mark"));
+                    if (outline.isVisible()) {
+                        EXPECT_EQ(outline.getColor() != kWhite, other == kind) << nameOf(other, each);
+                    }
+                }
+            }
+            player.release();
+            step();
+            ASSERT_TRUE(part(nameOf(kind, number, "_point")).isVisible());
+            EXPECT_FALSE(mark.isVisible());
+            for (int each = 1; each <= places; ++each)
+                EXPECT_EQ(part(nameOf(kind, each, "_mark")).getColor(), kWhite);
+        }
+    }
 }
 
 TEST_F(PlayBridge, SendsAToolThatFitsNowhereBackByWayOfTheRiver)

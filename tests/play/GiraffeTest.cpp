@@ -1,3 +1,4 @@
+#include "play/players/BrokenBone.h"
 #include "play/players/GiraffePlayer.h"
 #include "play/runner/Players.h"
 
@@ -104,6 +105,25 @@ TEST_F(Play, GiraffePlasterComesInOnlyOnceTheHaulIsOff)
     }
     run(1);
     EXPECT_EQ(page.getFinishedSteps(), steps + 1);
+}
+
+TEST_F(Play, GiraffeBoneHalvesLookRightOnlyOverTheirOwnHalfOfTheOutline)
+{
+    using namespace broken_bone;
+    GiraffePlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] {
+        const auto* closeUp = shownChild<P011_BoneCureLayer>(player.page());
+        return closeUp && GiraffePlayer::isShown(*closeUp->getLayout()->find("layer_badBone"));
+    });
+    run(0.6f);
+    const P011_BoneCureLayer& closeUp = *shownChild<P011_BoneCureLayer>(player.page());
+    ZQLayerJson& layout = *closeUp.getLayout();
+    ZQSprite& first = *layout.find<ZQSprite>("img_bone1");
+    ZQSprite& second = *layout.find<ZQSprite>("img_bone2");
+
+    EXPECT_GT(bestLookOnTheOtherHalf(first, second, closeUp.getSecondTarget()), kPlainlyUnlike) << "the first half";
+    EXPECT_GT(bestLookOnTheOtherHalf(second, first, closeUp.getFirstTarget()), kPlainlyUnlike) << "the second half";
 }
 
 TEST_F(Play, GiraffeLooseVertebraDroppedOffItsPlaceGoesBack)

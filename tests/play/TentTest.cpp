@@ -39,6 +39,27 @@ TEST_F(PlayTent, GivesThreeMedalsAtAChildsPace)
     EXPECT_EQ(userDefaults().getInt(progress::kLastGameMedals), 3);
 }
 
+// The first thing to do is shown: a glove pulses on the pole that the parrot holds until the child takes it.
+TEST_F(PlayTent, PointsAtThePoleTheParrotBringsFirst)
+{
+    PBase& page = start();
+    ZQSprite& material = part("material");
+    const auto shownGlove = [&] {
+        return findBelow<ZQSprite>(*page.getLayout(), [](ZQSprite& sprite) {
+            return sprite.getSpriteFileName().ends_with("glove_1.png") && sprite.isVisible();
+        });
+    };
+    ZQSprite* glove = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (glove = shownGlove()) != nullptr; }, 1.5f));
+    run(0.3f);
+    saveScreen("tent-tip");
+    EXPECT_TRUE(glove->getContentRectInWorld().intersects(material.getContentRectInWorld()));
+    finger.down(centerOf(material));
+    step();
+    EXPECT_EQ(shownGlove(), nullptr);
+    finger.up();
+}
+
 TEST_F(PlayTent, WaitsTooLongAfterAPegAndStoresNothing)
 {
     PBase& page = start();

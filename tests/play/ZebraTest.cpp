@@ -1,3 +1,4 @@
+#include "play/players/BrokenBone.h"
 #include "play/players/ZebraPlayer.h"
 #include "play/runner/Players.h"
 
@@ -144,6 +145,53 @@ TEST_F(Play, ZebraStandsStillFromTheFindToTheLastWrap)
     playUntil(player, [&] { return player.isFinished("Xray"); });
     run(1);
     EXPECT_TRUE(isMoving(*this, zebra)) << "once the leg is bandaged";
+}
+
+TEST_F(Play, ZebraBoneHalvesLookRightOnlyOverTheirOwnHalfOfTheOutline)
+{
+    using namespace broken_bone;
+    ZebraPlayer player;
+    const auto& page = dynamic_cast<P010_Heal&>(begin(kPage, player));
+    Node& closeUp = player.part<Node>("layer_xray");
+    playUntil(player, [&] { return ZebraPlayer::isShown(closeUp); });
+    run(0.5f);
+    ZQSprite& upper = player.part("img_bone1");
+    ZQSprite& lower = player.part("img_bone2");
+
+    EXPECT_GT(bestLookOnTheOtherHalf(upper, lower, page.boneTarget(lower)), kPlainlyUnlike) << "the upper half";
+    EXPECT_GT(bestLookOnTheOtherHalf(lower, upper, page.boneTarget(upper)), kPlainlyUnlike) << "the lower half";
+}
+
+TEST_F(Play, ZebraNeedleWaitsBeyondTheNextLineAfterEachStitch)
+{
+    ZebraPlayer player;
+    begin(kPage, player);
+    Node& closeUp = player.part<Node>("layer_suture");
+    playUntil(player, [&] { return ZebraPlayer::isShown(closeUp); });
+    run(0.5f);
+    ZQSprite& needle = player.part("img_needle2");
+    ZQSprite& guide = player.part("img_guide");
+
+    // A slow stroke and a fast one, by turns: the step that makes the stitch carries the needle no further.
+    const float strokes[] = {2, 17, 2, 17};
+    for (int stitch = 1; stitch <= 4; ++stitch) {
+        SCOPED_TRACE(stitch);
+        const float stroke = strokes[stitch - 1];
+        const float side = stitch % 2 ? -1.f : 1.f;
+        const Vec2 middle = HeadlessTest::centerOf(guide);
+        const Vec2 near = middle + Vec2{0, 50 * side};
+        const Vec2 past = middle - Vec2{0, 90 * side};
+        ASSERT_TRUE(player.press(needle));
+        player.moveTo(player.fingerPosition() + near - HeadlessTest::centerOf(needle));
+        player.moveTo(player.fingerPosition() + past - HeadlessTest::centerOf(needle), stroke);
+        player.release();
+        run(0.8f);
+
+        const Vec2 next = player.part(fmt::format("img_line{}", stitch + 1)).getBoundingBox().center();
+        const Vec2 waiting = next + Vec2{12, 75} * -side;
+        EXPECT_LT(distance(needle.getPosition(), waiting), 0.5f) << "at a stroke of " << stroke;
+        EXPECT_LT(distance(needle.getSavedPosition(), waiting), 0.5f) << "at a stroke of " << stroke;
+    }
 }
 
 TEST_F(Play, ZebraSkeletonServesTheFeedingGameToo)

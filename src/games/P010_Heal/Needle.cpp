@@ -68,7 +68,7 @@ void P010_Heal::onTouchSutureBegin()
 }
 
 /// The needle crosses the guide from one side to the other: past its near point, its middle and its far point.
-bool P010_Heal::onTouchSutureMoveing(ZQTouchEvent& /*event*/)
+bool P010_Heal::onTouchSutureMoveing(ZQTouchEvent& event)
 {
     stopToolSpriteGuide();
     if (m_sutureProgress < 0)
@@ -88,6 +88,9 @@ bool P010_Heal::onTouchSutureMoveing(ZQTouchEvent& /*event*/)
     if (isOneCollideWithOne(needle, far, kGuideReach) && m_sutureProgress == 2) {
         if (std::exchange(m_isStitchLocked, true))
             return true;
+        // The finger's step is taken before the needle sets off, so that its move to the next line does not carry
+        // that step along and leave it beside the place where it waits.
+        m_sutureNeedle->setPosition(event.position());
         stitch(record->flag);
     }
     return true;

@@ -56,6 +56,11 @@ public:
     /// The hurt leg of this visit: 0 to 2, for the layers numbered 1 to 3.
     int hurtVariant() const { return m_variant; }
     ZQSkeletonAnimation* zebra() const { return m_zebra; }
+    /// The angle at which a piece of the broken bone drops into place.
+    float boneTarget(const ZQSprite& piece) const
+    {
+        return &piece == m_upperBone ? m_upperBoneTarget : m_lowerBoneTarget;
+    }
 
 protected:
     void onNotifyOverToolRestored(engine::Node* tool) override;

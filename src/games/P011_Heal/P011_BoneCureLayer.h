@@ -31,6 +31,9 @@ public:
 
     ZQLayerJson* getLayout() const { return m_layout; }
     int getTurnedCount() const { return m_turnedCount; }
+    /// The angles at which the two turning pieces drop into place.
+    float getFirstTarget() const { return m_firstTarget; }
+    float getSecondTarget() const { return m_secondTarget; }
     int getJoinedCount() const { return m_joinedCount; }
     static float GetDistance(const engine::Node* a, const engine::Node* b);
 

@@ -35,11 +35,14 @@ bool P017_BuildBridge::initHammers(LayoutParts& parts)
 {
     for (int number = 1; number <= 4; ++number) {
         ZQSprite* nail = parts.sprite(fmt::format("nail_{}_point", number));
+        ZQSprite* mark = parts.sprite(fmt::format("nail_{}_mark", number));
         ZQSprite* hammer = parts.sprite(fmt::format("hammer_{}", number));
-        if (!nail || !hammer)
+        if (!nail || !mark || !hammer)
             return false;
-        if (isMirrored(number))
+        if (isMirrored(number)) {
             nail->setRotationY(180);
+            mark->setRotationY(180);
+        }
 
         Common::setUserData2AsInt(hammer, number);
         hammer->setVisible(false);

@@ -52,10 +52,13 @@ bool P017_BuildBridge::initPlaces(LayoutParts& parts, std::string_view kind, int
 {
     for (int number = 1; number <= count; ++number) {
         ZQSprite* spot = parts.sprite(fmt::format("{}_{}_point", kind, number));
-        if (!spot)
+        // Its faint outline shows where the part goes until the part is there.
+        ZQSprite* mark = parts.sprite(fmt::format("{}_{}_mark", kind, number));
+        if (!spot || !mark)
             return false;
         spot->setVisible(false);
         spot->saveCurrentPosition();
+        mark->setVisible(true);
     }
     return true;
 }

@@ -68,6 +68,8 @@ private:
     /// The first place of the kind that the tool meets, 0 when none.
     int placeUnder(const Tool& tool, std::string_view kind, int places, bool atSavedPosition) const;
     void placeTool(Tool& tool, std::string_view kind, int place);
+    /// The faint outlines of the empty places of the kind glow while one of its parts is held, and rest again.
+    void glowMarks(std::string_view kind, bool glows);
     void fallingButton(Tool& tool);
     void restoreButton(Tool& tool);
 

@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kHeldZOrder = 100;
 constexpr int kRaisedTrayZOrder = 10;
+/// The outlines are white; where a held part may go they turn warm and swell a little, again and again.
+constexpr Color3 kGlowColour{0xff, 0xb3, 0x47};
+constexpr float kGlowSeconds = 0.4f;
+constexpr float kGlowScale = 1.08f;
+constexpr int kGlowTag = 1017;
 
 struct TrayKind {
     const char* name;
@@ -53,6 +58,8 @@ void P017_BuildBridge::buttonOnTouchAble(Tool& tool)
     m_isHit = false;
     if (Node* tray = tool.sprite().getParent())
         tray->setZOrder(kRaisedTrayZOrder);
+    if (!tool.is(static_cast<int>(Kind::Rope)))
+        glowMarks(tool.record().name, true);
 }
 
 void P017_BuildBridge::buttonOnMoveEnded2(Tool& tool)
@@ -61,6 +68,7 @@ void P017_BuildBridge::buttonOnMoveEnded2(Tool& tool)
     if (kind == Kind::Rope)
         return dropRope(tool);
     const std::string& name = tool.record().name;
+    glowMarks(name, false);
     const int spot = placeUnder(tool, name, record(name).flag, true);
     m_isHit = spot > 0;
     if (!m_isHit || place(name, spot)->isVisible())
@@ -85,6 +93,7 @@ int P017_BuildBridge::placeUnder(const Tool& tool, std::string_view kind, int pl
 void P017_BuildBridge::placeTool(Tool& tool, std::string_view kind, int spot)
 {
     place(kind, spot)->setVisible(true);
+    place(kind, spot, "_mark")->setVisible(false);
     tool.sprite().removeFromParent();
     if (tool.kind<Kind>() == Kind::Nail) {
         // The nail counts once its hammer has driven it in.
@@ -97,6 +106,19 @@ void P017_BuildBridge::placeTool(Tool& tool, std::string_view kind, int spot)
     Common::sound.play("P017:wood");
     if (countOff(kind))
         checkRopeTip();
+}
+
+void P017_BuildBridge::glowMarks(std::string_view kind, bool glows)
+{
+    for (int number = 1; number <= record(kind).flag; ++number) {
+        ZQSprite* mark = place(kind, number, "_mark");
+        mark->stopActionByTag(kGlowTag);
+        mark->setColor(glows ? kGlowColour : kWhite);
+        mark->setScale(1);
+        if (glows && mark->isVisible())
+            mark->runAction(
+                tagged(kGlowTag, forever(sequence(scaleTo(kGlowSeconds, kGlowScale), scaleTo(kGlowSeconds, 1)))));
+    }
 }
 
 void P017_BuildBridge::fallingButton(Tool& tool)

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
+#include <vector>
 
 namespace bridge {
 
@@ -37,7 +39,7 @@ public:
             return stretch(*guide);
         for (const char* kind : {Bridge::kPier, Bridge::kFloor, Bridge::kRope, Bridge::kNail}) {
             for (int number = 1; number <= placesOf(kind); ++number) {
-                if (isInTray(part(nameOf(kind, number))) && bringToFreePlace(kind, number))
+                if (isInTray(part(nameOf(kind, number))) && bringToNearestFreePlace(kind, number))
                     return;
             }
         }
@@ -78,6 +80,34 @@ public:
             return true;
         }
         return false;
+    }
+
+    /// As a child who sees the empty places does: to the nearest one; a rope to the nearer of its two piers.
+    bool bringToNearestFreePlace(std::string_view kind, int tool)
+    {
+        const Vec2 from = centerOf(part(nameOf(kind, tool)));
+        std::optional<Vec2> nearest;
+        for (int spot = 1; spot <= placesOf(kind); ++spot) {
+            if (!isFree(kind, spot))
+                continue;
+            for (const Vec2 target : targetsOf(kind, spot)) {
+                if (!nearest || distance(from, target) < distance(from, *nearest))
+                    nearest = target;
+            }
+        }
+        if (!nearest || !carry(nameOf(kind, tool), *nearest))
+            return false;
+        picture(kind);
+        return true;
+    }
+
+    /// Where the tool is let go for that place.
+    std::vector<Vec2> targetsOf(std::string_view kind, int number) const
+    {
+        if (kind == Bridge::kRope)
+            return {centerOf(part(nameOf(Bridge::kPier, 2 * number - 1, "_point"))),
+                    centerOf(part(nameOf(Bridge::kPier, 2 * number, "_point")))};
+        return {placeOf(kind, number)};
     }
 
     /// A tap sets it swinging; the next thing may be done meanwhile.

@@ -16,8 +16,8 @@ constexpr int kPage = 1010;
 
 class ZebraPlayer : public Player {
 public:
-    using Player::bring, Player::fingerPosition, Player::isFinished, Player::moveTo, Player::part, Player::press,
-        Player::release, Player::rubUntil, Player::tap, Player::wait, Player::waitUntil;
+    using Player::bring, Player::fingerPosition, Player::isFinished, Player::isShown, Player::moveTo, Player::part,
+        Player::press, Player::release, Player::rubUntil, Player::tap, Player::wait, Player::waitUntil;
 
     void doNextThing() override
     {
@@ -205,7 +205,8 @@ private:
         wait(0.1f);
         for (const float along : {1.f, 0.f, -1.f})
             bring(needle, middle + Vec2{0, 50 * side * along});
-        wait(0.1f);
+        // Where it waits for the next stitch.
+        waitUntil([&] { return needle.numberOfRunningActions() == 0; }, 1);
         picture("stitch");
     }
 
