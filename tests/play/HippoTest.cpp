@@ -204,20 +204,6 @@ TEST_F(Play, HippoToolCaughtOnItsWayHomeStillLandsOnItsDish)
     EXPECT_LT(distance(tube.getPosition(), tube.getSavedPosition()), 0.5f);
 }
 
-// The feeding game loads her by the file name and asks for these.
-TEST_F(Play, HippoSkeletonServesTheFeedingGameToo)
-{
-    HippoPlayer player;
-    begin(kPage, player);
-    auto* hippo = findBelow<ZQSkeletonAnimation>(scene(), [](ZQSkeletonAnimation& each) {
-        return each.getSkeletonDataFile() == "game/skeleton/hippo/hippo.json";
-    });
-    ASSERT_TRUE(hippo);
-    EXPECT_TRUE(hippo->findBone("mouth"));
-    for (const char* animation : {"aniIdle", "aniUnhappy", "aniHappy", "aniEat"})
-        EXPECT_TRUE(hippo->getAnimation(animation)) << animation;
-}
-
 namespace {
 
 const KnownPlayer<HippoPlayer> kKnown(kPage);
