@@ -6,7 +6,9 @@
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "framework/touch/ZQButton.h"
 
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
+#include <ranges>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -207,6 +209,38 @@ TEST_F(BakedFixture, ListsHoldTheDrawingsGeometryWithYUp)
     };
     EXPECT_FLOAT_EQ(areaOf("box"), 40 * 20);
     EXPECT_FLOAT_EQ(areaOf("cup"), 40 * 40 - 20 * 30) << "counter-clockwise pieces that leave the hollow out";
+}
+
+// A picture's hull has at most eight corners. Cut down by its flattest corners, it leaves the edge of a round picture
+// out; grown to meet, it holds all of it.
+TEST_F(BakedFixture, AHullAroundAPictureHoldsAllItsInk)
+{
+    const PropertyList shapes = PropertyList::load("shapes.plist");
+    const auto inkOutside = [&](const char* body) {
+        const PropertyList& shape = shapes["bodies"][body];
+        std::vector<Vec2> corners;
+        for (const PropertyList& corner : shape["fixtures"].items().at(0)["polygons"].items().at(0).items())
+            corners.push_back(corner.asPoint());
+        EXPECT_LE(corners.size(), 8u);
+        const Image picture = Image::load(fmt::format("lists/{}.png", body)).value_or(Image());
+        const Vec2 anchor = shape["anchorpoint"].asPoint();
+        int outside = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const Vec2 point{x + 0.5f - anchor.x * picture.width(),
+                                 picture.height() - y - 0.5f - anchor.y * picture.height()};
+                const bool inside = std::ranges::all_of(std::views::iota(size_t{0}, corners.size()), [&](size_t i) {
+                    const Vec2 from = corners[i];
+                    const Vec2 to = corners[(i + 1) % corners.size()];
+                    return (to - from).cross(point - from) >= -0.5f * (to - from).length();
+                });
+                outside += picture.at(x, y).a > 0 && !inside;
+            }
+        }
+        return outside;
+    };
+    EXPECT_GT(inkOutside("pebble"), 0);
+    EXPECT_EQ(inkOutside("ball"), 0);
 }
 
 TEST_F(BakedFixture, AParticleSystemOverridesItsPreset)

@@ -82,6 +82,25 @@ TEST_F(Play, BoaCountsTheDryingWhenTheFingerLeavesWithTheLastDroplet)
     EXPECT_FALSE(drier.moveAble) << "a finished tool is locked";
 }
 
+// Revealed, the droplets ride the boa as it moves; none of them goes under the tray, where the drier cannot be seen
+// to dry it.
+TEST_F(Play, BoaDropletsStayInSightAboveTheTray)
+{
+    BoaPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isFinished("OpacityLiquid"); });
+    const Rect tray = player.part("bottombar").getContentRectInWorld();
+    for (int frame = 0; frame < 150; ++frame) {
+        run(1 / 30.f);
+        for (int number = 1; number <= 10; ++number) {
+            ZQSprite& droplet = player.part(fmt::format("droplet_{}", number));
+            if (BoaPlayer::isWet(droplet)) {
+                ASSERT_LT(tray.top(), droplet.getContentRectInWorld().y) << "droplet " << number;
+            }
+        }
+    }
+}
+
 TEST_F(Play, BoaGivesTheOtherToolsBackWhenTheLaidSyringeReturns)
 {
     BoaPlayer player;

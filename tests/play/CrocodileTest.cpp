@@ -1,8 +1,34 @@
+#include "framework/touch/ZQLayer.h"
 #include "play/players/CrocodilePlayer.h"
 #include "play/runner/Players.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 using namespace crocodile;
+
+namespace {
+
+/// What of the node the child can see: its box, cut by each layer above it that clips, as a layout's panel does, to
+/// its own box.
+Rect seenOf(const Node& node)
+{
+    Rect seen = node.getParent()->nodeToWorld().applyToBox(node.getBoundingBox());
+    for (const Node* above = node.getParent(); above; above = above->getParent())
+        if (const auto* layer = dynamic_cast<const ZQLayer*>(above); layer && layer->isClipAreaEnabled())
+            seen = seen.overlap(layer->nodeToWorld().applyToBox(Rect::from({}, layer->getContentSize())));
+    return seen;
+}
+
+bool isWithin(const Rect& inner, const Rect& outer)
+{
+    constexpr float kSlack = 0.5f;
+    return inner.width <= 0 || inner.height <= 0 ||
+           (inner.x >= outer.x - kSlack && inner.right() <= outer.right() + kSlack && inner.y >= outer.y - kSlack &&
+            inner.top() <= outer.top() + kSlack);
+}
+
+} // namespace
 
 TEST_F(Play, Crocodile)
 {
@@ -103,6 +129,60 @@ TEST_F(Play, CrocodileHookForcepsTurnsUnderTheFingerOnTheScreen)
         finger.jumpTo(around(degrees, reach)), run(1 / 60.f);
     EXPECT_NEAR(forceps.getRotation(), end + rest, 0.5f);
     finger.up();
+}
+
+TEST_F(Play, CrocodileHookCloseUpKeepsItsToolsInItsFrameAndShowsTheTurn)
+{
+    CrocodilePlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.closeUp(kHookCloseUp) != nullptr; });
+    ZQLayerJson& closeUp = *player.closeUp(kHookCloseUp);
+    run(0.8f);
+    ZQSprite& forceps = player.partOf(closeUp, "forceps_3");
+    ZQSprite& dish = player.partOf(closeUp, "dish02");
+    ZQSprite& turn = player.partOf(closeUp, "turnArrow");
+    const Rect frame = player.partOf(closeUp, "frame").getContentRectInWorld();
+    const Rect screen = Rect::from(director().getVisibleOrigin(), director().getVisibleSize());
+    ASSERT_TRUE(isWithin(frame, screen));
+    EXPECT_TRUE(player.isShown(turn)) << "nothing shows that the forceps must be turned";
+
+    // From now until the close-up has gone, at every step, nothing of the forceps, its hook or the dish is seen
+    // beyond the frame.
+    std::string escaped;
+    setAfterStep([&] {
+        if (!escaped.empty() || !player.closeUp(kHookCloseUp))
+            return;
+        for (const auto& [name, part] : {std::pair{"the forceps", &forceps}, std::pair{"the dish", &dish}})
+            if (player.isShown(*part) && !isWithin(seenOf(*part), frame))
+                escaped = fmt::format("{}, the forceps turned to {:.0f}, the hook {}", name, forceps.getRotation(),
+                                      player.isShown(dish) ? "out" : "in");
+    });
+    // The watch holds this test's locals, so it goes however the test ends.
+    const struct StopWatching {
+        ~StopWatching() { setAfterStep(nullptr); }
+    } stopWatching;
+
+    // The child turns the forceps by its handles, about its tips, as far as it goes.
+    const Vec2 tips = forceps.getWorldPosition();
+    const float reach = forceps.getContentRectInWorld().size().width * 0.5f;
+    const auto along = [&](float degrees) {
+        return tips + Vec2{std::cos(toRadians(degrees)), -std::sin(toRadians(degrees))} * reach;
+    };
+    float degrees = forceps.getRotation();
+    finger.down(along(degrees));
+    while (!player.isShown(dish) && degrees < 200)
+        finger.moveTo(along(degrees += 4));
+    ASSERT_TRUE(player.isShown(dish)) << "the hook did not come out";
+    EXPECT_FALSE(player.isShown(turn)) << "the turn is still shown once the hook is out";
+
+    // Then it drags the forceps away to the corners of the screen before it finds the dish.
+    for (const Vec2 corner : {screen.origin(), Vec2{screen.x, screen.top()}, Vec2{screen.right(), screen.y}})
+        finger.moveTo(corner), run(0.1f);
+    finger.up();
+    ASSERT_EQ(escaped, "");
+    // At last into the dish, which takes the hook away and closes the close-up.
+    playUntil(player, [&] { return player.isFinished("Forceps"); });
+    EXPECT_EQ(escaped, "");
 }
 
 TEST_F(Play, CrocodileLooksAtTheFingerInBothScenes)

@@ -186,6 +186,17 @@ TEST_F(Play, Shop)
     finger.tap(at(*shop, "close"));
     run(1);
     saveScreen("shop-paying");
+    // Paid for, its card shows it bought at once, while the shop is still open.
+    ASSERT_TRUE(runUntil([&] { return onDisk("ornament") == "0,1,0,0,0,0,1,0,0,0,0,0,0,0,0"; }, 2));
+    EXPECT_FALSE(shop->find("price_07")->isVisible());
+    EXPECT_FALSE(shop->find("medal_07")->isVisible());
+    const auto isBadge = [](const Ref<Node>& child) {
+        const auto* sprite = dynamic_cast<const ZQSprite*>(child.get());
+        return sprite && sprite->isVisible() && sprite->getSpriteFileName() == "store/store_10.png";
+    };
+    EXPECT_TRUE(std::ranges::any_of(shop->find("ornamentals07")->getChildren(), isBadge));
+    ASSERT_TRUE(shown<GameOrnament>());
+    saveScreen("shop-paid");
     await<GameAchievement>();
     EXPECT_EQ(onDisk("ornament"), "0,1,0,0,0,0,1,0,0,0,0,0,0,0,0");
     EXPECT_EQ(onDisk("medalCount"), "0");

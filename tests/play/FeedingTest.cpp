@@ -1,5 +1,7 @@
+#include "engine/render/Image.h"
 #include "engine/system/Random.h"
 #include "play/players/FeedingPlayer.h"
+#include "services/physics/GB2ShapeCache.h"
 
 #include <map>
 #include <set>
@@ -39,7 +41,7 @@ protected:
     {
         TFood* food = player.pieceFor(animal);
         if (!food)
-            throw std::runtime_error("no piece on the dish for the " + animal.name);
+            throw std::runtime_error("no piece in the trough for the " + animal.name);
         return *food;
     }
 
@@ -82,10 +84,10 @@ protected:
     FeedingPlayer player;
 };
 
-/// Every mouth lies on the screen, and high enough over the dish that a piece held on it does not meet the dish, where
-/// it would not count; two animals that eat the same food have their mouths farther apart than a piece is wide, so that
-/// the child can tell which one takes it.
-void expectMouthsWithinReach(const Dinner& game)
+/// Every animal stands within the screen's sides, and its mouth lies on the screen, high enough over the dish that a
+/// piece held on it does not meet the dish, where it would not count; two animals that eat the same food have their
+/// mouths farther apart than a piece is wide, so that the child can tell which one takes it.
+void expectAnimalsWithinReach(const Dinner& game)
 {
     const Rect screen = Rect::from(director().getVisibleOrigin(), director().getVisibleSize());
     const float dishTop = boxOf(*game.dish()).top();
@@ -97,6 +99,8 @@ void expectMouthsWithinReach(const Dinner& game)
         SCOPED_TRACE(fmt::format("the {} at place {}", animal.name, place));
         const Vec2 mouth = *game.mouthOf(animal);
         EXPECT_TRUE(screen.contains(mouth)) << "its mouth is off the screen";
+        const Rect figure = boxOf(*animal.node->querySkeleton());
+        EXPECT_TRUE(figure.x >= screen.x && figure.right() <= screen.right()) << "the screen's side cuts it";
         for (const Ref<TFood>& food : game.foods()) {
             if (wants(animal, *food)) {
                 EXPECT_GT(mouth.y - boxOf(*food).height / 2, dishTop)
@@ -152,7 +156,7 @@ TEST_F(Play, Feeding)
         if (std::ranges::none_of(playing, [&](const Seen& seen) { return wanted.contains(seen); }))
             continue;
         SCOPED_TRACE(fmt::format("with the {}, the {} and the {}", playing[0].name, playing[1].name, playing[2].name));
-        expectMouthsWithinReach(game);
+        expectAnimalsWithinReach(game);
         playUntil(player, [] { return endDialog() != nullptr; });
         EXPECT_TRUE(game.isMiniGameCompleted());
         tapOk();
@@ -180,6 +184,44 @@ TEST_F(PlayFeeding, EveryAnimalHasItsMouthAndAnimations)
         const char* idle = name == "parrot" ? Dinner::kParrotIdle : Dinner::kIdle;
         for (const char* animation : {idle, Dinner::kUnhappy, Dinner::kHappy, Dinner::kEat})
             EXPECT_NE(skeleton->getAnimation(animation), nullptr) << "the " << name << " has no " << animation;
+    }
+}
+
+// Every piece's body holds the whole of its picture, as the piece lies: none lies with its edge cut off by the screen's
+// bottom or sides, and a touch anywhere on the picture finds the piece.
+TEST_F(PlayFeeding, EveryPieceHoldsItsPictureInItsBody)
+{
+    std::set<std::string> names;
+    for (const Dinner::Kind& kind : Dinner::kMiddleAnimals)
+        names.insert({kind.firstFood, kind.secondFood});
+    for (const Dinner::Kind& kind : Dinner::kSideAnimals)
+        names.insert({kind.firstFood, kind.secondFood});
+    start();
+    // One body of each food, at the origin and upright.
+    b2World world({0, 0});
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        b2BodyDef def;
+        b2Body* body = world.CreateBody(&def);
+        GB2ShapeCache::sharedShapeCache()->addFixturesToBody(body, name, 1);
+        ASSERT_NE(body->GetFixtureList(), nullptr);
+        const std::optional<Image> picture = Image::load(fmt::format("game/P015/{}.png", name));
+        ASSERT_TRUE(picture);
+        int outside = 0;
+        for (int y = 0; y < picture->height(); ++y) {
+            for (int x = 0; x < picture->width(); ++x) {
+                // The middle of the pixel, brought in by half a pixel toward the middle of the picture.
+                const Vec2 point{x + 0.5f - picture->width() / 2.f, picture->height() / 2.f - y - 0.5f};
+                const Vec2 inner = point - point.normalized() * 0.5f;
+                const b2Vec2 metres{inner.x / Dinner::kPtmRatio, inner.y / Dinner::kPtmRatio};
+                bool inside = false;
+                for (const b2Fixture* fixture = body->GetFixtureList(); fixture && !inside;
+                     fixture = fixture->GetNext())
+                    inside = fixture->TestPoint(metres);
+                outside += picture->at(x, y).a > 0 && !inside;
+            }
+        }
+        EXPECT_EQ(outside, 0) << "pixels of the picture lie outside its body";
     }
 }
 
@@ -382,5 +424,67 @@ TEST_F(PlayFeeding, IsUnhappyOnceAndCountsTheSecondMealAtItsStart)
     ASSERT_TRUE(runUntil([&] { return !isEating(animal); }, 3));
     EXPECT_EQ(playing(), Dinner::kHappy);
     EXPECT_TRUE(record->finished);
+    playToTheEnd();
+}
+
+// A piece is taken wherever it has come to lie: on another piece, above the dish's reach, and on either sloping end of
+// the trough, beside the dish.
+TEST_F(PlayFeeding, TakesAPieceWhereverItLiesInTheTrough)
+{
+    Dinner& dinner = start();
+    const auto& foods = dinner.foods();
+    const Rect dish = boxOf(*dinner.dish());
+    const float width = director().getVisibleSize().width;
+    // The sloping ends fall at 45 degrees from the side walls to the floor's ends.
+    const float cut = (width - 840) / 2;
+    const auto lay = [&](TFood& food, Vec2 point, float angle) {
+        b2Body& body = *food.body();
+        body.SetTransform({point.x / Dinner::kPtmRatio, point.y / Dinner::kPtmRatio}, angle);
+        body.SetLinearVelocity({0, 0});
+        body.SetAngularVelocity(0);
+        body.SetAwake(true);
+    };
+    const auto onSlope = [&](TFood& food, float x, float side) {
+        // Its middle half its height off the slope, along which it lies.
+        const float lift = boxOf(food).height / 2 / std::sqrt(2.f);
+        const float slopeX = side < 0 ? x : width - x;
+        lay(food, {slopeX - side * lift, cut - x + lift}, side * b2_pi / 4);
+        // It settles on the slope, down which it then slides slowly.
+        run(0.3f);
+    };
+    struct Case {
+        const char* where;
+        const char* picture;
+        TFood& food;
+        std::function<void()> lay;
+        std::function<bool()> isOutOfTheDishsReach;
+    };
+    const Case cases[] = {
+        {"on another piece", "another-piece", *foods[1],
+         [&] {
+             const Rect below = boxOf(*foods[2]);
+             lay(*foods[1], {below.center().x, below.top() + boxOf(*foods[1]).height / 2}, 0);
+             ASSERT_TRUE(runUntil([&] { return !foods[1]->body()->IsAwake(); }, 4));
+         },
+         [&] { return centerOf(*foods[1]).y > dish.top() + 10; }},
+        {"on the left slope", "the-left-slope", *foods[0], [&] { onSlope(*foods[0], cut / 2, -1); },
+         [&] { return centerOf(*foods[0]).x < dish.x - 10; }},
+        {"on the right slope", "the-right-slope", *foods[5], [&] { onSlope(*foods[5], cut / 2, 1); },
+         [&] { return centerOf(*foods[5]).x > dish.right() + 10; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.where);
+        each.lay();
+        ASSERT_TRUE(each.isOutOfTheDishsReach()) << "the piece did not come to lie there";
+        finger.down(centerOf(each.food));
+        b2MouseJoint* joint = dinner.mouseJoint();
+        EXPECT_TRUE(joint && joint->GetBodyB() == each.food.body())
+            << "the " << each.food.foodName() << " was not taken";
+        finger.moveBy({0, 60});
+        run(0.2f);
+        saveScreen(fmt::format("feeding-taken-from-{}", each.picture));
+        finger.up();
+        run(1);
+    }
     playToTheEnd();
 }

@@ -136,6 +136,29 @@ TEST_F(Play, HippoLeavesNoSmokeBehindTheLaser)
     EXPECT_EQ(countParticleSystems(page), 0);
 }
 
+// The laser used to fly home from its last sore without a sound, and the page let the child take another tool
+// meanwhile.
+TEST_F(Play, HippoLaserLandsWithTheTraySoundAndThePageWaitsForIt)
+{
+    HippoPlayer player;
+    PBase& page = begin(kPage, player);
+    playUntil(player, [&] {
+        int sores = 0;
+        for (int number = 1; number <= kBladders; ++number)
+            sores += player.isShown(player.part(fmt::format("redwound0{}", number))) ? 1 : 0;
+        return sores == 1 && player.bareWound();
+    });
+    ZQSprite& laser = player.part("laserLayer");
+    run(0.5f);
+    player.burn(*player.bareWound());
+    ASSERT_TRUE(player.isFinished("laserLayer"));
+    EXPECT_FALSE(page.isEnabled()) << "the page is still while the laser flies";
+    EXPECT_FALSE(isSounding("general:sfx_04"));
+    ASSERT_TRUE(runUntil([&] { return isSounding("general:sfx_04"); }, 0.5f)) << "the tray sounds as it lands";
+    EXPECT_LT(distance(laser.getPosition(), laser.getSavedPosition()), 0.5f);
+    EXPECT_TRUE(page.isEnabled());
+}
+
 // Dropped at the edge of the screen, the second battery used to stay out of reach, and the bugs with it.
 TEST_F(Play, HippoSecondBatteryComesBackWhenLetGoOffTheScreen)
 {
@@ -179,20 +202,6 @@ TEST_F(Play, HippoToolCaughtOnItsWayHomeStillLandsOnItsDish)
     finger.up();
     run(1);
     EXPECT_LT(distance(tube.getPosition(), tube.getSavedPosition()), 0.5f);
-}
-
-// The feeding game loads her by the file name and asks for these.
-TEST_F(Play, HippoSkeletonServesTheFeedingGameToo)
-{
-    HippoPlayer player;
-    begin(kPage, player);
-    auto* hippo = findBelow<ZQSkeletonAnimation>(scene(), [](ZQSkeletonAnimation& each) {
-        return each.getSkeletonDataFile() == "game/skeleton/hippo/hippo.json";
-    });
-    ASSERT_TRUE(hippo);
-    EXPECT_TRUE(hippo->findBone("mouth"));
-    for (const char* animation : {"aniIdle", "aniUnhappy", "aniHappy", "aniEat"})
-        EXPECT_TRUE(hippo->getAnimation(animation)) << animation;
 }
 
 namespace {

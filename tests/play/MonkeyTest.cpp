@@ -93,6 +93,43 @@ TEST_F(Monkey, HammerGoesHomeWhenAnotherToolIsTakenAtOnce)
     EXPECT_TRUE(hammer.moveAble);
 }
 
+// The pliers that hold a fish used to lie over the hammer or the drier, and tools over one another.
+TEST_F(Monkey, TrayToolsStandClearOfEachOtherAndOfThePliersHoldingAFish)
+{
+    playUntilOnTheBank();
+    const auto tools = {"tool_stun_fish",      "tool_clamp_fish", "tool_pull_out_tooth",
+                        "tool_treating_wound", "tool_eye_drops",  "tool_air_drying"};
+    ASSERT_TRUE(
+        runUntil([&] { return std::ranges::all_of(tools, [this](const char* tool) { return isInTray(tool); }); }, 1));
+    std::vector<std::pair<const char*, Rect>> tray;
+    for (const char* tool : tools)
+        tray.emplace_back(tool, part(tool).getContentRectInWorld());
+    for (std::size_t i = 0; i < tray.size(); ++i) {
+        for (std::size_t j = i + 1; j < tray.size(); ++j)
+            EXPECT_FALSE(tray[i].second.intersects(tray[j].second)) << tray[i].first << " and " << tray[j].first;
+    }
+    for (const char* fish : {"the first", "the second"}) {
+        playUntil(player, [this] { return player.forceps() && player.forceps()->isVisible(); });
+        const Rect pliers = player.forceps()->getContentRectInWorld();
+        for (const auto& [tool, box] : tray)
+            EXPECT_FALSE(pliers.intersects(box)) << fish << " fish held over " << tool;
+        playUntil(player, [this] { return !player.forceps()->isVisible(); });
+    }
+}
+
+// Let go while the pliers held its fish, the clamp used to stay hidden where the fish had been.
+TEST_F(Monkey, ClampWaitsInTheTrayWhileThePliersHoldItsFish)
+{
+    playUntil(player, [this] { return player.forceps() && player.forceps()->isVisible(); });
+    run(0.5f);
+    const ZQSprite& clamp = part("tool_clamp_fish");
+    EXPECT_TRUE(clamp.isVisible());
+    EXPECT_TRUE(isInTray("tool_clamp_fish"));
+    EXPECT_FALSE(clamp.moveAble) << "not while the fish is held";
+    playUntil(player, [this] { return !player.forceps()->isVisible(); });
+    EXPECT_TRUE(runUntil([&] { return isInTray("tool_clamp_fish") && clamp.moveAble; }, 1));
+}
+
 TEST_F(Monkey, FinishedToolIsLockedAtOnceAndStaysInTheTray)
 {
     ZQSprite& tweezers = part("tool_pull_out_tooth");
@@ -112,6 +149,34 @@ TEST_F(Monkey, FinishedToolIsLockedAtOnceAndStaysInTheTray)
     EXPECT_TRUE(isInTray("tool_pull_out_tooth"));
     EXPECT_FALSE(isHinting());
     finger.up();
+}
+
+// Let go while they gave a drop, the eye drops used to leave the close-up on until the drop was done.
+TEST_F(Monkey, EyeDropsLetGoDuringTheDropEndTheCloseUpAtOnce)
+{
+    playUntil(player, [this] { return record(steps::kTreatingWound).finished && !player.closeUp(P005_Heal::kPicker); });
+    run(3.5f);
+    const AnimationObject& monkey = player.holder();
+    const Vec2 onTheBank = monkey.getPosition();
+    ZQSprite& drops = part("tool_eye_drops");
+    const ZQSprite& eye = part("red_eye_0");
+    ASSERT_TRUE(player.press(drops));
+    finger.moveBy({0, 30});
+    run(1);
+    ASSERT_FLOAT_EQ(monkey.getScale(), 1.5f) << "the first move opens the close-up";
+    const Rect box = drops.getContentRectInWorld();
+    const Vec2 nozzle = Vec2{box.center().x, box.top()} - centerOf(drops);
+    player.steer(
+        drops, nozzle, [&] { return centerOf(eye); }, [&] { return !drops.moveAble; });
+    ASSERT_FALSE(drops.moveAble) << "the drop has begun";
+    player.release();
+    run(1);
+    EXPECT_FLOAT_EQ(monkey.getScale(), 1);
+    EXPECT_LT(distance(monkey.getPosition(), onTheBank), 0.5f);
+    EXPECT_EQ(record(steps::kEyeDrops).count, 2) << "the drop is still on its way";
+    EXPECT_TRUE(runUntil([this] { return record(steps::kEyeDrops).count == 1; }, 3));
+    run(1);
+    EXPECT_LT(distance(monkey.getPosition(), onTheBank), 0.5f) << "the end of the drop does not end the close-up again";
 }
 
 TEST_F(Monkey, ClosedPickerTakesNoStripAndOpensAgain)

@@ -69,3 +69,14 @@ namespace {
 const KnownPlayer<ParrotPlayer> kKnown(kPage);
 
 } // namespace
+
+TEST_F(Play, ParrotHeadCloseUpStandsInTheMiddleOfTheScreen)
+{
+    ParrotPlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.closeUp(kHead) != nullptr; });
+    run(1);
+    const Vec2 middle = director().getVisibleOrigin() + director().getVisibleSize().center();
+    const Vec2 frame = player.partOf(*player.closeUp(kHead), "head_bg").getContentRectInWorld().center();
+    EXPECT_LT(distance(frame, middle), 2.f);
+}

@@ -194,16 +194,6 @@ TEST_F(Play, ZebraNeedleWaitsBeyondTheNextLineAfterEachStitch)
     }
 }
 
-TEST_F(Play, ZebraSkeletonServesTheFeedingGameToo)
-{
-    ZebraPlayer player;
-    PBase& page = begin(kPage, player);
-    ZQSkeletonAnimation& zebra = *dynamic_cast<P010_Heal&>(page).zebra();
-    EXPECT_TRUE(zebra.findBone("mouth"));
-    for (const char* animation : {"aniIdle", "aniUnhappy", "aniHappy", "aniEat"})
-        EXPECT_TRUE(zebra.getAnimation(animation)) << animation;
-}
-
 namespace {
 
 const KnownPlayer<ZebraPlayer> kKnown(kPage);

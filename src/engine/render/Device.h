@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-// The renderer's inside: Renderer.cpp decides what to draw, Device.cpp tells GL.
+// The renderer's inside: Renderer.cpp decides what to draw, Damage.cpp where a frame changed and StillPicture.cpp
+// what of it stands still; Device.cpp tells GL.
 namespace engine {
 
 constexpr unsigned kPositionAttribute = 0;
@@ -16,22 +17,6 @@ constexpr unsigned kColorAttribute = 1;
 constexpr unsigned kTexCoordAttribute = 2;
 constexpr int kMaskUnit = 1;
 constexpr const char* kViewUniform = "u_view";
-
-/// The window or a target, and the clipping that is in force on it.
-struct Renderer::Surface {
-    /// A stencil value counts the masks that contain its pixel.
-    enum class Pass { Color, AddMask, RemoveMask };
-
-    Ref<RenderTarget> target; ///< Null for the window.
-    Rect pixels;              ///< Its place in the framebuffer.
-    Rect view;                ///< The part of the world that it shows.
-    std::optional<Rect> scissor;
-    Pass pass = Pass::Color;
-    int maskDepth = 0;
-    float alphaThreshold = 1.f;
-
-    float scale() const { return pixels.width / view.width; }
-};
 
 /// Whole pixels from the bottom left of a surface.
 struct PixelBox {
@@ -47,6 +32,24 @@ struct PixelBox {
         return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
     }
     PixelBox overlap(const PixelBox& other) const;
+};
+
+/// The window or a target, and the clipping that is in force on it.
+struct Renderer::Surface {
+    /// A stencil value counts the masks that contain its pixel.
+    enum class Pass { Color, AddMask, RemoveMask };
+
+    Ref<RenderTarget> target; ///< Null for the window.
+    Rect pixels;              ///< Its place in the framebuffer.
+    Rect view;                ///< The part of the world that it shows.
+    std::optional<Rect> scissor;
+    Pass pass = Pass::Color;
+    int maskDepth = 0;
+    float alphaThreshold = 1.f;
+
+    float scale() const { return pixels.width / view.width; }
+    /// All of it, in whole pixels.
+    PixelBox wholeBox() const { return {0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)}; }
 };
 
 /// Quads of one material that wait for their draw call.

@@ -1,14 +1,16 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Damage.h"
 #include "engine/render/Device.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Steps.h"
+#include "engine/render/StillPicture.h"
 #include "engine/scene/Viewport.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <numeric>
 
 namespace engine {
@@ -45,16 +47,8 @@ bool isOpaque(const Quad& quad, const Material& material)
            std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
 }
 
-// The damage is gathered in squares of this many pixels.
-constexpr int kTile = 32;
 // Beyond this share of the surface a frame costs less drawn whole on the window than in part and then copied.
 constexpr float kMostOfTheSurface = 0.6f;
-// More boxes than this are joined.
-constexpr std::size_t kMostBoxes = 16;
-// The first batches of a frame that stood still for so many frames, and fill this many screens, are kept as one
-// picture.
-constexpr int kFramesUntilStill = 30;
-constexpr float kStillFill = 0.5f;
 
 std::uint64_t mixed(std::uint64_t hash, std::uint64_t value)
 {
@@ -79,11 +73,6 @@ int pixelOf(float place)
     return static_cast<int>(std::fmin(std::fmax(place, -kFarOff), kFarOff));
 }
 
-bool isSameQuad(const Quad& a, const Quad& b)
-{
-    return std::memcmp(a.data(), b.data(), sizeof(Quad)) == 0;
-}
-
 Quad quadOf(const Rect& region, Size textureSize, const Affine& toWorld, Color4 color)
 {
     const auto corner = [&](float x, float y) {
@@ -96,52 +85,6 @@ Quad quadOf(const Rect& region, Size textureSize, const Affine& toWorld, Color4 
 } // namespace
 
 struct Renderer::State {
-    /// One thing a frame did on the window. It is kept until the next frame has been drawn, to tell what changed and
-    /// to draw parts of it again.
-    struct Step {
-        enum class Kind : std::uint8_t { Draw, ClearColor, ClearStencil };
-
-        Kind kind = Kind::Draw;
-        Surface surface; ///< Its clipping and pass.
-        Batch batch;
-        Color4 color;
-        std::uint64_t textureSerial = 0;
-        std::uint64_t maskSerial = 0;
-        Texture::Filter filter = Texture::Filter::Linear;
-        bool replaces = false;
-        std::uint64_t hash = 0;      ///< Of all but the quads.
-        std::vector<PixelBox> boxes; ///< What each quad may touch, in pixels of the surface.
-
-        /// Whether the two draw alike but for their quads.
-        bool looksLike(const Step& other) const
-        {
-            return kind == other.kind && hash == other.hash && color == other.color &&
-                   textureSerial == other.textureSerial && maskSerial == other.maskSerial && filter == other.filter &&
-                   replaces == other.replaces && surface.scissor == other.surface.scissor &&
-                   surface.pass == other.surface.pass && surface.maskDepth == other.surface.maskDepth &&
-                   surface.alphaThreshold == other.surface.alphaThreshold &&
-                   batch.material.texture == other.batch.material.texture &&
-                   batch.material.blend == other.batch.material.blend &&
-                   batch.material.equation == other.batch.material.equation &&
-                   batch.material.shader == other.batch.material.shader && batch.uniforms == other.batch.uniforms;
-        }
-    };
-
-    /// One quad of a step, or the step itself when it draws none.
-    struct Mark {
-        std::uint64_t hash = 0;
-        std::uint32_t step = 0;
-        std::uint32_t quad = 0;
-    };
-
-    struct Frame {
-        std::vector<Step> steps;
-        std::vector<Mark> marks;
-        Rect pixels;
-        Rect view;
-        bool valid = false;
-    };
-
     Device device;
     std::vector<Surface> surfaces{1}; ///< The window, then the open targets.
     Batch batch;
@@ -159,25 +102,8 @@ struct Renderer::State {
     Frame lastFrame;
     Ref<RenderTarget> picture;
     std::vector<std::vector<Quad>> spareQuads;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> oldMarks;
-    std::vector<std::uint8_t> damagedTiles;
-    std::vector<PixelBox> damage;
-    std::vector<bool> matched;
-    std::vector<std::size_t> openBoxes;
-    std::vector<std::size_t> nextOpenBoxes;
-
-    /// The surface as the frame's first steps leave it, while those steps stay as they were: drawn opaque in their
-    /// place, it spares their overdraw.
-    struct Still {
-        Ref<Texture> picture;
-        std::size_t steps = 0;
-        std::size_t marks = 0;
-        bool inPicture = false; ///< Copied from `picture` rather than from the window.
-    };
-    Still still;
-    std::size_t unchangedMarks = 0; ///< Of the frame, equal to the last frame's.
-    std::size_t stableSteps = 0;
-    int stableFrames = 0;
+    Damage damage; ///< Where the last tracked frame differed from the one before.
+    StillPicture still;
 
     Surface& surface() { return surfaces.back(); }
     bool onWindow() const { return surfaces.size() == 1; }
@@ -344,7 +270,7 @@ struct Renderer::State {
             frame.marks.push_back({hash, index, 0});
         } else {
             const std::optional<PixelBox> scissor = Device::scissorOf(on);
-            const PixelBox whole = wholeSurface(on);
+            const PixelBox whole = on.wholeBox();
             const float scale = whole.width / on.view.width;
             for (std::uint32_t quad = 0; quad < step.batch.quads.size(); ++quad) {
                 const Quad& corners = step.batch.quads[quad];
@@ -363,11 +289,6 @@ struct Renderer::State {
         }
         if (drawingAtOnce)
             drawStep(step, surfaces.front(), {});
-    }
-
-    static PixelBox wholeSurface(const Surface& surface)
-    {
-        return {0, 0, static_cast<int>(surface.pixels.width), static_cast<int>(surface.pixels.height)};
     }
 
     void drawStep(const Step& step, const Surface& on, std::span<const PixelBox> clips)
@@ -417,31 +338,31 @@ struct Renderer::State {
     /// Draws the frame, from the still picture on where there is one, and keeps a new one whole if it is due.
     void drawFrame(const Surface& on, std::span<const PixelBox> clips)
     {
-        const bool inPicture = on.target != nullptr;
         std::size_t from = 0;
-        if (still.picture && still.inPicture == inPicture) {
-            drawStill(on, clips);
-            from = still.steps;
+        if (still.isFor(on)) {
+            drawCopy(*still.texture(), on, clips);
+            from = still.steps();
         }
-        const std::size_t keepAfter = !still.picture && clips.empty() ? stillDue() : 0;
+        const std::size_t keepAfter = !still.texture() && clips.empty() ? still.due(frame, surfaces.front().pixels) : 0;
         for (std::size_t i = from; i < frame.steps.size(); ++i) {
             drawStep(frame.steps[i], on, clips);
             if (i + 1 == keepAfter)
-                keepStill(on, keepAfter);
+                still.keep(device, on, frame, keepAfter);
         }
     }
 
-    void drawStill(const Surface& on, std::span<const PixelBox> clips)
+    /// Copies the whole of `picture` onto the surface, within `clips` if there are any.
+    void drawCopy(Texture& picture, const Surface& on, std::span<const PixelBox> clips = {})
     {
         const Rect& view = on.view;
         const Color4 asItIs = Color4::from(kWhite);
         Batch copy;
-        copy.material = {.texture = still.picture, .blend = kBlendReplace};
+        copy.material = {.texture = &picture, .blend = kBlendReplace};
         copy.quads.push_back({Vertex{view.origin(), {0, 0}, asItIs}, Vertex{{view.right(), view.y}, {1, 0}, asItIs},
                               Vertex{{view.right(), view.top()}, {1, 1}, asItIs},
                               Vertex{{view.x, view.top()}, {0, 1}, asItIs}});
         copy.filledPixels = copy.screenArea = copy.textureArea = on.pixels.width * on.pixels.height;
-        const std::array wholeBox{wholeSurface(on)};
+        const std::array wholeBox{on.wholeBox()};
         const int calls = device.draw(on, copy, clips, wholeBox);
         if (!clips.empty()) {
             copy.filledPixels =
@@ -449,50 +370,6 @@ struct Renderer::State {
                                       [](const PixelBox& box) { return float(box.width) * box.height; });
         }
         count(copy, calls);
-    }
-
-    /// The number of first steps to keep as a still picture in this frame, or 0.
-    std::size_t stillDue() const
-    {
-        if (stableFrames < kFramesUntilStill || stableSteps < 2)
-            return 0;
-        float fill = 0.f;
-        for (std::size_t i = 0; i < stableSteps; ++i)
-            fill += frame.steps[i].batch.filledPixels;
-        const Rect& pixels = surfaces.front().pixels;
-        return fill > kStillFill * pixels.width * pixels.height ? stableSteps : 0;
-    }
-
-    void keepStill(const Surface& on, std::size_t steps)
-    {
-        const PixelBox size = wholeSurface(on);
-        const Ref<Texture> kept = make<Texture>(size.width, size.height);
-        device.copy(on, *kept);
-        std::size_t marks = 0;
-        for (std::size_t i = 0; i < steps; ++i)
-            marks += frame.steps[i].kind == Step::Kind::Draw ? frame.steps[i].batch.quads.size() : 1;
-        still = {.picture = kept, .steps = steps, .marks = marks, .inPicture = on.target != nullptr};
-    }
-
-    void dropStill() { still = {}; }
-
-    /// Follows how many of the frame's first steps stood still, and lets go of a still picture that no longer holds.
-    void followStill()
-    {
-        if (still.picture && unchangedMarks < still.marks)
-            dropStill();
-        // Steps that touch the stencil are left to be drawn, since later ones may test it.
-        std::size_t steps = 0;
-        for (std::size_t marks = 0; steps < frame.steps.size(); ++steps) {
-            const Step& step = frame.steps[steps];
-            marks += step.kind == Step::Kind::Draw ? step.batch.quads.size() : 1;
-            const bool stencil = step.kind == Step::Kind::ClearStencil || step.surface.pass != Surface::Pass::Color ||
-                                 step.surface.maskDepth > 0;
-            if (marks > unchangedMarks || stencil)
-                break;
-        }
-        stableFrames = steps == stableSteps ? stableFrames + 1 : 0;
-        stableSteps = steps;
     }
 
     bool usesTexture(const Texture& texture) const
@@ -555,19 +432,18 @@ struct Renderer::State {
             pictureCurrent = false;
             windowShowsLast = newPicture = true;
         } else {
-            findDamage();
-            followStill();
-            const PixelBox whole = wholeSurface(window);
-            const float area = std::transform_reduce(damage.begin(), damage.end(), 0.f, std::plus<>(),
-                                                     [](const PixelBox& box) { return float(box.width) * box.height; });
+            const PixelBox whole = window.wholeBox();
+            damage.find(lastFrame, frame, whole);
+            still.follow(frame, damage.unchangedMarks());
             // A still picture is kept from a frame drawn whole.
-            const bool most = area > kMostOfTheSurface * whole.width * whole.height || (!still.picture && stillDue());
-            if (damage.empty()) {
+            const bool most = damage.area() > kMostOfTheSurface * whole.width * whole.height ||
+                              (!still.texture() && still.due(frame, window.pixels));
+            if (damage.isEmpty()) {
                 windowShowsLast = windowShowsLast && lastFrameTracked;
             } else if (keepsPicture) {
                 // The window itself is the lasting picture.
                 const bool inPart = windowShowsLast && lastFrameTracked && !most;
-                drawFrame(window, inPart ? std::span<const PixelBox>(damage) : std::span<const PixelBox>());
+                drawFrame(window, inPart ? damage.boxes() : std::span<const PixelBox>());
                 windowShowsLast = newPicture = true;
             } else {
                 drawIntoPicture(most);
@@ -585,7 +461,7 @@ struct Renderer::State {
     void drawIntoPicture(bool whole)
     {
         const Surface& window = surfaces.front();
-        const PixelBox size = wholeSurface(window);
+        const PixelBox size = window.wholeBox();
         if (!picture || picture->texture()->width() != size.width || picture->texture()->height() != size.height) {
             picture = make<RenderTarget>(size.width, size.height);
             pictureCurrent = false;
@@ -593,7 +469,7 @@ struct Renderer::State {
         const Surface inPicture{
             .target = picture, .pixels = Rect::from({}, picture->texture()->size()), .view = window.view};
         const bool inPart = pictureCurrent && !whole;
-        drawFrame(inPicture, inPart ? std::span<const PixelBox>(damage) : std::span<const PixelBox>());
+        drawFrame(inPicture, inPart ? damage.boxes() : std::span<const PixelBox>());
         pictureCurrent = true;
         showPicture();
     }
@@ -601,200 +477,9 @@ struct Renderer::State {
     void showPicture()
     {
         const Surface& window = surfaces.front();
-        const Rect& view = window.view;
-        const Color4 asItIs = Color4::from(kWhite);
-        Batch copy;
-        copy.material = {.texture = picture->texture(), .blend = kBlendReplace};
-        copy.quads.push_back({Vertex{view.origin(), {0, 0}, asItIs}, Vertex{{view.right(), view.y}, {1, 0}, asItIs},
-                              Vertex{{view.right(), view.top()}, {1, 1}, asItIs},
-                              Vertex{{view.x, view.top()}, {0, 1}, asItIs}});
-        copy.filledPixels = copy.screenArea = copy.textureArea = window.pixels.width * window.pixels.height;
         // The bars beside the surface, if any.
         device.clearColor(window, Color4::from(kBlack));
-        count(copy, device.draw(window, copy));
-    }
-
-    /// Gathers in `damage` the boxes of the surface where the frame differs from the last one.
-    void findDamage()
-    {
-        damage.clear();
-        unchangedMarks = 0;
-        const PixelBox whole = wholeSurface(surfaces.front());
-        if (!lastFrame.valid || lastFrame.pixels != frame.pixels || lastFrame.view != frame.view) {
-            damage.push_back(whole);
-            return;
-        }
-        const int across = (whole.width + kTile - 1) / kTile;
-        const int up = (whole.height + kTile - 1) / kTile;
-        damagedTiles.assign(static_cast<std::size_t>(across) * up, 0);
-        bool everywhere = false;
-        const auto damaged = [&](const Frame& in, const Mark& mark) {
-            const Step& step = in.steps[mark.step];
-            if (step.kind != Step::Kind::Draw) {
-                everywhere = true;
-                return;
-            }
-            const PixelBox& box = step.boxes[mark.quad];
-            if (box.isEmpty())
-                return;
-            for (int row = box.y / kTile; row <= (box.y + box.height - 1) / kTile; ++row) {
-                for (int column = box.x / kTile; column <= (box.x + box.width - 1) / kTile; ++column)
-                    damagedTiles[static_cast<std::size_t>(row) * across + column] = 1;
-            }
-        };
-        const auto same = [&](const Mark& old, const Mark& now) {
-            if (old.hash != now.hash)
-                return false;
-            const Step& before = lastFrame.steps[old.step];
-            const Step& after = frame.steps[now.step];
-            return before.looksLike(after) && (after.kind != Step::Kind::Draw ||
-                                               isSameQuad(before.batch.quads[old.quad], after.batch.quads[now.quad]));
-        };
-
-        const std::vector<Mark>& before = lastFrame.marks;
-        const std::vector<Mark>& after = frame.marks;
-        std::size_t first = 0;
-        while (first < before.size() && first < after.size() && same(before[first], after[first]))
-            ++first;
-        unchangedMarks = first;
-        std::size_t oldEnd = before.size();
-        std::size_t newEnd = after.size();
-        while (oldEnd > first && newEnd > first && same(before[oldEnd - 1], after[newEnd - 1])) {
-            --oldEnd;
-            --newEnd;
-        }
-
-        // What is left is matched in order, each new mark with the next equal old one, and the rest is damage.
-        oldMarks.clear();
-        for (std::size_t i = first; i < oldEnd; ++i)
-            oldMarks.emplace_back(before[i].hash, static_cast<std::uint32_t>(i));
-        std::ranges::sort(oldMarks);
-        matched.assign(oldEnd - first, false);
-        std::size_t next = first;
-        for (std::size_t i = first; i < newEnd && !everywhere; ++i) {
-            auto candidate = std::ranges::lower_bound(oldMarks, std::pair{after[i].hash, std::uint32_t(next)});
-            bool found = false;
-            for (; candidate != oldMarks.end() && candidate->first == after[i].hash; ++candidate) {
-                if (same(before[candidate->second], after[i])) {
-                    matched[candidate->second - first] = true;
-                    next = candidate->second + 1;
-                    found = true;
-                    break;
-                }
-            }
-            if (!found)
-                damaged(frame, after[i]);
-        }
-        for (std::size_t i = first; i < oldEnd && !everywhere; ++i) {
-            if (!matched[i - first])
-                damaged(lastFrame, before[i]);
-        }
-        if (everywhere) {
-            damage.push_back(whole);
-            return;
-        }
-        boxesOfTiles(across, up, whole);
-    }
-
-    /// Turns the damaged tiles into a few boxes: runs along each row, each joined with a run of the same extent
-    /// just below. Scattered damage is gathered in larger tiles first.
-    void boxesOfTiles(int across, int up, const PixelBox& whole)
-    {
-        constexpr std::size_t kTooManyToJoin = 64;
-        for (int group = 1;; group *= 2) {
-            damage.clear();
-            const int groupsAcross = (across + group - 1) / group;
-            const int groupsUp = (up + group - 1) / group;
-            const auto isDamaged = [&](int column, int row) {
-                for (int y = row * group; y < std::min((row + 1) * group, up); ++y) {
-                    for (int x = column * group; x < std::min((column + 1) * group, across); ++x) {
-                        if (damagedTiles[static_cast<std::size_t>(y) * across + x])
-                            return true;
-                    }
-                }
-                return false;
-            };
-            const int side = kTile * group;
-            openBoxes.clear();
-            for (int row = 0; row < groupsUp; ++row) {
-                nextOpenBoxes.clear();
-                for (int column = 0; column < groupsAcross;) {
-                    if (!isDamaged(column, row)) {
-                        ++column;
-                        continue;
-                    }
-                    int end = column;
-                    while (end < groupsAcross && isDamaged(end, row))
-                        ++end;
-                    const PixelBox run{column * side, row * side, (end - column) * side, side};
-                    const auto below = std::ranges::find_if(openBoxes, [&](std::size_t index) {
-                        return damage[index].x == run.x && damage[index].width == run.width;
-                    });
-                    if (below != openBoxes.end()) {
-                        damage[*below].height += side;
-                        nextOpenBoxes.push_back(*below);
-                    } else {
-                        nextOpenBoxes.push_back(damage.size());
-                        damage.push_back(run);
-                    }
-                    column = end;
-                }
-                std::swap(openBoxes, nextOpenBoxes);
-            }
-            if (damage.size() <= kTooManyToJoin || groupsAcross * groupsUp <= 1)
-                break;
-        }
-        for (PixelBox& box : damage)
-            box = box.overlap(whole);
-        std::erase_if(damage, [](const PixelBox& box) { return box.isEmpty(); });
-        joinBoxes();
-    }
-
-    /// Joins boxes, those that waste the least first, until there are few enough. They stay apart, since each box is
-    /// drawn on its own and a pixel must not be drawn twice.
-    void joinBoxes()
-    {
-        const auto area = [](const PixelBox& box) { return std::int64_t{box.width} * box.height; };
-        const auto around = [](const PixelBox& a, const PixelBox& b) {
-            const int left = std::min(a.x, b.x);
-            const int bottom = std::min(a.y, b.y);
-            return PixelBox{left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
-                            std::max(a.y + a.height, b.y + b.height) - bottom};
-        };
-        while (damage.size() > kMostBoxes) {
-            std::size_t bestA = 0;
-            std::size_t bestB = 1;
-            std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
-            for (std::size_t a = 0; a < damage.size(); ++a) {
-                for (std::size_t b = a + 1; b < damage.size(); ++b) {
-                    const std::int64_t waste = area(around(damage[a], damage[b])) - area(damage[a]) - area(damage[b]);
-                    if (waste < leastWaste) {
-                        leastWaste = waste;
-                        bestA = a;
-                        bestB = b;
-                    }
-                }
-            }
-            PixelBox joined = around(damage[bestA], damage[bestB]);
-            damage[bestB] = damage.back();
-            damage.pop_back();
-            damage[bestA] = damage.back();
-            damage.pop_back();
-            // What the joined box now meets goes into it too.
-            for (bool grew = true; grew;) {
-                grew = false;
-                for (std::size_t i = 0; i < damage.size(); ++i) {
-                    if (damage[i].intersects(joined)) {
-                        joined = around(joined, damage[i]);
-                        damage[i] = damage.back();
-                        damage.pop_back();
-                        grew = true;
-                        break;
-                    }
-                }
-            }
-            damage.push_back(joined);
-        }
+        drawCopy(*picture->texture(), window);
     }
 
     /// Puts the last frame's picture on the window again.
@@ -852,7 +537,7 @@ void Renderer::drawWholeNextFrame()
 {
     m_state->lastFrame.valid = false;
     m_state->windowShowsLast = false;
-    m_state->dropStill();
+    m_state->still.drop();
 }
 
 void Renderer::forgetLastFrame()

@@ -123,6 +123,10 @@ private:
     class Device;
     struct Batch;
     struct Surface;
+    struct Step;
+    struct Frame;
+    class Damage;
+    class StillPicture;
     struct State;
 
     std::unique_ptr<State> m_state;

@@ -29,8 +29,16 @@ void P002_Heal::initLaser()
     m_laser = addTool("laserLayer", "rightMarkLaser",
                       {.pickUp = [this](Tool&, const Touch&) { laserOnTouchAble(); },
                        .drag = [this](Tool&, ZQTouchEvent& event) { return laserOnWillMoveTo(event); },
-                       .release = [this](Tool&, ZQTouchEvent&) { laserOnMoveEnded(); }});
+                       .release = [this](Tool&, ZQTouchEvent&) { laserOnMoveEnded(); },
+                       .landed = [this](Tool& laser) { onNotifyOverToolRestored(&laser.sprite()); }});
     sprite("laser02")->setVisible(false);
+}
+
+void P002_Heal::sendLaserHome()
+{
+    // Unlike the other tools, the laser keeps the page still while it flies, and the tray sounds as it lands.
+    setEnabled(false, true);
+    m_tools.sendHome(*m_laser, kLaserSecondsHome);
 }
 
 bool P002_Heal::isLaserTooEarly() const
@@ -79,7 +87,7 @@ bool P002_Heal::laserOnWillMoveTo(ZQTouchEvent& event)
     if (m_bLaserTooEarly) {
         Common::sound.stop("P002:laser_2");
         sprite("laser02")->setVisible(false);
-        m_tools.sendHome(*m_laser);
+        sendLaserHome();
         return false;
     }
     for (ZQSprite* wound : m_pRedWounds.all()) {
@@ -95,7 +103,7 @@ bool P002_Heal::laserOnWillMoveTo(ZQTouchEvent& event)
             return true;
         burn(wound);
         if (m_pRedWounds.empty()) {
-            m_tools.sendHome(*m_laser);
+            sendLaserHome();
             sprite("laser02")->setVisible(false);
             m_tools.finish(*m_laser);
             Common::sound.stop("P002:laser_2");
@@ -145,7 +153,7 @@ void P002_Heal::laserOnMoveEnded()
     ZQSprite* picture = pictureOf(*m_laser);
     picture->loadSpriteTexture(ZQTexts::replace(picture->getSpriteFileName(), "01", "icon"), false);
     if (!m_bLaserTooEarly)
-        m_tools.sendHome(*m_laser);
+        sendLaserHome();
     if (!sprite("rightMarkLaser")->isVisible())
         Common::sound.play("general:sfx_04");
     sprite("laser02")->setVisible(false);

@@ -100,7 +100,10 @@ private:
     bool laserOnWillMoveTo(ZQTouchEvent& event);
     void burn(ZQSprite* wound);
     void laserOnMoveEnded();
+    /// Disables the page until the laser has landed, with "general:sfx_04".
+    void sendLaserHome();
     bool isLaserTooEarly() const;
+    static constexpr float kLaserSecondsHome = 0.3f;
 
     // Ointment.cpp
 

@@ -159,11 +159,16 @@ bool P005_Heal::initTools()
                 toolOnMoving(&each.sprite(), event);
                 return false;
             },
-        // Only a tool that may still be dragged hears its release.
+        // Only a tool that may still be dragged hears its release, with two exceptions: the clamp let go while the
+        // pliers hold its fish goes back to the tray, where it waits, locked; and the eye drops let go while they give
+        // a drop end the close-up then, and the drop goes on.
         .release =
             [this](::Tool& each, ZQTouchEvent& event) {
-                if (each.sprite().moveAble)
+                const Kind kind = each.kind<Kind>();
+                if (each.sprite().moveAble || (kind == Kind::Clamp && m_isClamping))
                     toolOnMoveEnded(&each.sprite(), event);
+                else if (kind == Kind::EyeDrops && m_isCloseUp)
+                    endCloseUp();
             },
         .landed = [this](::Tool& each) { onNotifyRestoreMyTool(&each.sprite(), &each.record()); },
     });

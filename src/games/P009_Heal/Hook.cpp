@@ -25,6 +25,9 @@ constexpr float kHookOutTurn = 140;
 constexpr Vec2 kHookDropPoint{20, -50};
 constexpr Vec2 kDishServed{-550, 100};
 constexpr Vec2 kForcepsOverDish{-50, 30};
+/// The arrow that shows which way the forceps turns breathes in and out until the hook is out.
+constexpr float kArrowBreath = 0.6f;
+constexpr std::uint8_t kArrowFaint = 150;
 
 } // namespace
 
@@ -59,6 +62,7 @@ bool P009_Heal::showDialog()
     ZQSprite* hookForceps = parts.sprite("forceps_3");
     m_hookBox = parts.sprite("hookbox_3");
     m_dish = parts.sprite("dish02");
+    m_turnArrow = parts.sprite("turnArrow");
     if (!parts.areAllThere())
         return false;
     m_hookForceps = addListenerTo(
@@ -70,6 +74,8 @@ bool P009_Heal::showDialog()
     m_hookBox->setZOrder(hookForceps->getSavedZOrder() + 1);
     m_dish->saveCurrentPosition();
     m_dish->setVisible(false);
+    m_turnArrow->runAction(
+        forever(sequence(fadeTo(kArrowBreath, kArrowFaint), fadeTo(kArrowBreath, 255), delay(kArrowBreath))));
     m_closeUp.setOnBackKey([this] { leaveDialog(); });
     return reopenDialog();
 }
@@ -110,7 +116,7 @@ bool P009_Heal::pullHook(ZQTouchEvent& event)
     // The close-up is drawn larger than its own coordinates, so the finger is tested on the screen.
     const bool isOnForceps = forceps.getContentRectInWorld().contains(event.touch.location);
     if (m_isHookOut)
-        return carryHook();
+        return carryHook(event);
     if (!isOnForceps)
         return false;
 
@@ -134,15 +140,19 @@ void P009_Heal::hookOut()
     Common::sound.play("general:sfx_01_1");
     m_isHookOut = true;
     m_hookBox->setZOrder(m_hookForceps->sprite().getSavedZOrder() - 1);
+    m_turnArrow->stopAllActions();
+    m_turnArrow->setVisible(false);
 }
 
-bool P009_Heal::carryHook()
+bool P009_Heal::carryHook(ZQTouchEvent& event)
 {
     ZQSprite& forceps = m_hookForceps->sprite();
     m_hookBox->setZOrder(forceps.getSavedZOrder() - 1);
     const Vec2 hook = forceps.getParent()->convertToWorldSpace(forceps.getPosition() + kHookDropPoint);
-    if (!m_dish->getContentRectInWorld().contains(hook) || !forceps.isEnabled())
+    if (!m_dish->getContentRectInWorld().contains(hook) || !forceps.isEnabled()) {
+        keepInCloseUp(forceps, event);
         return true;
+    }
     forceps.setEnabled(false, true);
     m_isHookInDish = true;
     Common::sound.play("general:tray");
@@ -153,6 +163,17 @@ bool P009_Heal::carryHook()
     // The close-up ends on the page, so that nothing the forceps does can keep it open.
     runAction(after(1.1f, [this] { dialogClose(); }));
     return true;
+}
+
+// The forceps' parent is the close-up's window, which clips what lies in it; the child's finger cannot take the
+// forceps out of it.
+void P009_Heal::keepInCloseUp(const ZQSprite& forceps, ZQTouchEvent& event)
+{
+    const Rect window = Rect::from({}, forceps.getParent()->getContentSize());
+    const Rect box = forceps.getBoundingBox().moved(event.position() - forceps.getPosition());
+    const Vec2 into{std::max(window.x - box.x, 0.f) - std::max(box.right() - window.right(), 0.f),
+                    std::max(window.y - box.y, 0.f) - std::max(box.top() - window.top(), 0.f)};
+    event.setPosition(event.position() + into);
 }
 
 void P009_Heal::dialogClose()

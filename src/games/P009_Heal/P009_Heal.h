@@ -107,7 +107,8 @@ private:
     void pickUpHookForceps();
     bool pullHook(ZQTouchEvent& event);
     void hookOut();
-    bool carryHook();
+    bool carryHook(ZQTouchEvent& event);
+    static void keepInCloseUp(const ZQSprite& forceps, ZQTouchEvent& event);
     void dialogClose();
     void releaseForceps();
 
@@ -164,6 +165,7 @@ private:
     CloseUp m_closeUp;
     ZQSprite* m_hookBox = nullptr;
     ZQSprite* m_dish = nullptr;
+    ZQSprite* m_turnArrow = nullptr;
     bool m_isHookOut = false;
     bool m_isHookInDish = false;
 

@@ -15,6 +15,18 @@ constexpr const char* kSpraySound = "P014:extinguisher";
 constexpr Vec2 kComingIn{-500, 0};
 constexpr float kShrinkEachFrame = 0.98f;
 constexpr float kOutBelowScale = 0.1f;
+/// A fire shrinks as it is sprayed, but one that still burns is drawn no smaller than this share of its first size,
+/// so that a child never takes a fire sprayed in part for one that is out.
+constexpr float kSmallestFlame = 0.4f;
+constexpr int kFlameTag = 1;
+
+/// The flame drawn for a fire of that scale: from its full size down to the smallest, in proportion.
+void drawFlameOf(Node& fire)
+{
+    const float scale = fire.getScale();
+    if (Node* flame = fire.getChildByTag(kFlameTag); flame && scale > 0)
+        flame->setScale((kSmallestFlame + (1 - kSmallestFlame) * scale) / scale);
+}
 
 } // namespace
 
@@ -48,13 +60,16 @@ void P014_Heal::initScorchtree()
         if (!name.starts_with("scorchtree"))
             return;
         auto* tree = dynamic_cast<ZQSprite*>(&node);
-        ZQSkeletonAnimation* fire = ZQSkeletonAnimation::createWithFile(std::string(kFireSkeleton) + ".json",
-                                                                        std::string(kFireSkeleton) + ".atlas");
-        if (!tree || !fire)
+        ZQSkeletonAnimation* flame = ZQSkeletonAnimation::createWithFile(std::string(kFireSkeleton) + ".json",
+                                                                         std::string(kFireSkeleton) + ".atlas");
+        if (!tree || !flame)
             return;
+        // The fire's own scale says how far it has been sprayed; its flame is drawn by `drawFlameOf`.
+        Node* fire = Node::create();
         const Size size = tree->getContentSize();
         fire->setPosition({size.width / 2, size.height / 2 - 5});
-        fire->playAnimation("aniFire", true, 0);
+        flame->playAnimation("aniFire", true, 0);
+        fire->addChild(flame, 0, kFlameTag);
         fire->setTag(kFireTag);
         fire->setVisible(true);
         tree->addChild(fire);
@@ -95,6 +110,7 @@ void P014_Heal::sprayFires()
         if (!fire)
             continue;
         fire->setScale(fire->getScale() * kShrinkEachFrame);
+        drawFlameOf(*fire);
         if (fire->getScale() < kOutBelowScale && fire->isVisible()) {
             fire->setVisible(false);
             ++m_firesOut;
@@ -122,6 +138,8 @@ void P014_Heal::handOverToShovel()
 
 void P014_Heal::releaseExtinguisher()
 {
+    // It stays where it was let go, in sight.
+    slideIntoSight(m_extinguisher->sprite());
     m_nozzle->clearAllAnimation();
     m_nozzle->playAnimation("aniEnd", false, 2);
     stopSpraying();

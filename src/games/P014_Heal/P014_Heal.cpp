@@ -12,6 +12,7 @@ namespace {
 constexpr int kBobs = 200;
 constexpr float kBobHeight = 50;
 constexpr float kBobSeconds = 0.5f;
+constexpr float kSlideSeconds = 0.2f;
 
 } // namespace
 
@@ -133,7 +134,8 @@ void P014_Heal::toolOnMoveEnded(Tool& tool)
     case Kind::Kettle:
         return releaseKettle();
     case Kind::Shovel:
-        return;
+        // It stays where it was let go, in sight.
+        return slideIntoSight(tool.sprite());
     }
 }
 
@@ -167,4 +169,24 @@ void P014_Heal::bob(Node& tool, float wait)
     tool.runAction(
         sequence(delay(wait),
                  repeat(sequence(moveBy(kBobSeconds, {0, kBobHeight}), moveBy(kBobSeconds, {0, -kBobHeight})), kBobs)));
+}
+
+Vec2 P014_Heal::inSight(ZQSprite& tool, Vec2 place) const
+{
+    const Node& parent = *tool.getParent();
+    const Vec2 there = parent.convertToWorldSpace(place);
+    const Rect box = tool.getContentRectInWorld().moved(there - tool.getWorldPosition());
+    const Rect screen = Rect::from(m_visibleOrigin, {m_visibleSize.width, m_visibleSize.height - kTopControls});
+    const auto into = [](float low, float high, float lowest, float highest) {
+        return low < lowest ? lowest - low : high > highest ? highest - high : 0.f;
+    };
+    const Vec2 back{into(box.x, box.right(), screen.x, screen.right()), into(box.y, box.top(), screen.y, screen.top())};
+    return parent.convertToNodeSpace(there + back);
+}
+
+void P014_Heal::slideIntoSight(ZQSprite& tool) const
+{
+    const Vec2 place = inSight(tool, tool.getPosition());
+    if (place != tool.getPosition())
+        tool.runAction(moveTo(kSlideSeconds, place));
 }

@@ -35,6 +35,8 @@ public:
     static constexpr float kDriedTag = 998;
     /// Where the spout pours onto a seed, from the middle of its foot.
     static constexpr engine::Vec2 kPourOffset{80, 120};
+    /// The band along the top of the screen where the menu and the time bar lie over the game.
+    static constexpr float kTopControls = 140;
 
     bool init() override;
     void update(float seconds) override;
@@ -57,6 +59,11 @@ private:
     void toolOnMoveEnded(Tool& tool);
     void stopForTimeOver();
     static void bob(engine::Node& tool, float wait);
+    /// The place nearest to `place`, in the tool's parent, at which the whole tool lies on the screen below the top
+    /// controls, where a child sees it and can take it again.
+    engine::Vec2 inSight(ZQSprite& tool, engine::Vec2 place) const;
+    /// A tool left where it was let go slides that far back into sight.
+    void slideIntoSight(ZQSprite& tool) const;
 
     // The fires (Extinguisher.cpp).
 

@@ -94,7 +94,8 @@ void P014_Heal::dig(ZQSprite& tree)
 void P014_Heal::digNext()
 {
     ZQSprite& shovel = m_shovel->sprite();
-    const Vec2 finger = shovel.getParent()->convertToNodeSpace(m_lastTouchPoint);
+    // Back under the finger, but never with its blade or its handle off the screen.
+    const Vec2 finger = inSight(shovel, shovel.getParent()->convertToNodeSpace(m_lastTouchPoint));
     shovel.runAction(sequence(moveTo(0.2f, finger), call([this, finger] {
                                   ZQSprite& shovel = m_shovel->sprite();
                                   if (!m_scorchtrees.empty())

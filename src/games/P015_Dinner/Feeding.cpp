@@ -49,6 +49,18 @@ bool TFood::isOnDish()
     return onDish && *onDish;
 }
 
+bool TFood::liesInTheTrough()
+{
+    if (isOnDish())
+        return true;
+    const b2Body* own = body();
+    for (const b2ContactEdge* edge = own ? own->GetContactList() : nullptr; edge; edge = edge->next) {
+        if (edge->contact->IsTouching())
+            return true;
+    }
+    return false;
+}
+
 void TFood::updateCheck()
 {
     if (!isOnDish() && !m_isCaught)

@@ -1,6 +1,7 @@
 #include "games/P015_Dinner/P015_Dinner.h"
 
 #include "core/nurse/AnimationObject.h"
+#include "engine/scene/Director.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "utils/ZQUtils.h"
 
@@ -14,6 +15,9 @@ namespace {
 constexpr std::array<const char*, 3> kPlaces{"animal_0", "animal_1", "animal_2"};
 constexpr int kFoodsEach = 2;
 constexpr const char* kNoPicture = "base/none.png";
+/// How far a figure keeps from the screen's sides, for the sway of its tail.
+constexpr float kFromTheEdge = 8;
+constexpr std::array kBoaIllness{"eggz_1", "mucus_1", "mucus_2", "mucus_3", "mucus_4"};
 
 // Pairs that never stand together.
 constexpr int kElephant = 0;
@@ -112,10 +116,16 @@ bool P015_Dinner::initAnimal(TAnimal& animal, const Kind& kind, Place place)
         node.setPosition({node.getPosition().x, isGiraffe(animal.name) ? kGiraffeY : kSideY});
     if (place == kFirst)
         node.setRotationY(180);
+    keepOnScreen(node);
     if (animal.name == "crocodile") {
         // Its hooks belong to its own game.
         for (const char* slot : {"hook1", "hook2"})
             skeleton.setSlotTexture(slot, kNoPicture, "RGBA8888");
+    }
+    if (animal.name == "boa") {
+        // Cured, she has left the egg's cap and its slime behind in her own game.
+        for (const char* slot : kBoaIllness)
+            skeleton.clearSlotTexture(slot);
     }
     return true;
 }
@@ -139,6 +149,27 @@ void P015_Dinner::initFood()
         bindingBody(name, food);
         m_foods.at(index) = food;
     }
+}
+
+// A figure too wide for its place, as the crocodile with his tail is, moves in from the screen's edge, so that none of
+// it is cut off.
+void P015_Dinner::keepOnScreen(AnimationObject& node)
+{
+    ZQSkeletonAnimation& skeleton = *node.querySkeleton();
+    skeleton.update(0);
+    const Rect box = skeleton.getBoundingBox();
+    const Node& figure = *skeleton.getParent();
+    const float left =
+        std::min(figure.convertToWorldSpace({box.x, box.y}).x, figure.convertToWorldSpace({box.right(), box.y}).x);
+    const float right =
+        std::max(figure.convertToWorldSpace({box.x, box.y}).x, figure.convertToWorldSpace({box.right(), box.y}).x);
+    const float screenLeft = director().getVisibleOrigin().x + kFromTheEdge;
+    const float screenRight = director().getVisibleOrigin().x + director().getVisibleSize().width - kFromTheEdge;
+    const float shift = left < screenLeft ? screenLeft - left : right > screenRight ? screenRight - right : 0;
+    Node* parent = node.getParent();
+    if (shift == 0 || !parent)
+        return;
+    node.setPosition(parent->convertToNodeSpace(parent->convertToWorldSpace(node.getPosition()) + Vec2{shift, 0}));
 }
 
 int P015_Dinner::placeOf(const TAnimal& animal) const

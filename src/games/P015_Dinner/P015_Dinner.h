@@ -40,6 +40,8 @@ public:
     void forgetBody() { setUserData({}); }
     bool isOnDish();
     void setOnDish(bool onDish) { setUserData2(onDish); }
+    /// On the dish, or against the trough or another piece: anywhere but in flight.
+    bool liesInTheTrough();
     /// Whether it has been caught by a mouth: it is then no longer checked.
     bool isCaught() const { return m_isCaught; }
     void setCaught() { m_isCaught = true; }
@@ -160,6 +162,7 @@ private:
     void initRecords();
     void initAnimalAndFood();
     bool initAnimal(TAnimal& animal, const Kind& kind, Place place);
+    static void keepOnScreen(AnimationObject& node);
     void initFood();
     /// The timed set-up and the introduction, as the page base makes them when the page appears.
     void initGeneral() { autoInitTalking(); }

@@ -13,8 +13,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 1;
 /// The floor of the trough, centred, with its lower corners cut at 45 degrees.
 constexpr float kFloorWidth = 840;
-/// Around the touch: it must meet the dish's box, and a piece must lie under it.
-constexpr float kTouchOnDish = 5;
+/// Around the touch, in metres: a piece must lie under it.
 constexpr float kQueryReach = 0.001f;
 constexpr float kJoinFrequency = 5.0f;
 constexpr float kJoinDamping = 0.7f;
@@ -99,11 +98,11 @@ Vec2 P015_Dinner::toTable(Vec2 world) const
     return table ? table->convertToNodeSpace(world) : world;
 }
 
+// A piece is taken by a touch anywhere on it, wherever it lies in the trough: one that came to rest on another piece or
+// propped on a sloping end, out of the dish's reach, would otherwise be lost to the child.
 bool P015_Dinner::onTouchBegan(const Touch& touch)
 {
-    if (m_mouseJoint || !m_world || !m_dish)
-        return false;
-    if (!isOneCollideWithOne(touch.location, m_dish, true, kTouchOnDish, kTouchOnDish))
+    if (m_mouseJoint || !m_world)
         return false;
     const b2Vec2 point = toMetres(toTable(touch.location));
     b2AABB box;
@@ -115,7 +114,7 @@ bool P015_Dinner::onTouchBegan(const Touch& touch)
         return false;
     b2Body* body = query.found()->GetBody();
     auto* food = reinterpret_cast<TFood*>(body->GetUserData().pointer);
-    if (!food || !food->isOnDish())
+    if (!food || !food->liesInTheTrough())
         return false;
 
     b2MouseJointDef def;

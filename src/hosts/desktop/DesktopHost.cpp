@@ -44,7 +44,7 @@ Notice parentsPage()
                 "Privacy: the game collects nothing, shows no advertising and makes no connection to any network.\n\n"
                 "The progress is kept only on this computer, in the game's folder among your user data; photos that "
                 "the child saves go to your pictures folder, in {0}. To start afresh, close the game and delete "
-                "progress.xml and progress.xml.copy from the game's folder.\n\n"
+                "the game's folder, the one that holds progress.xml.\n\n"
                 "Version {1}. The code, the drawings, the tunes and the sounds are the game's own.\n\nThe font "
                 "Quicksand: copyright 2011 The Quicksand Project Authors, under the SIL Open Font License 1.1. The "
                 "instruments, from the MuseScore General sound font: copyright 2018-2021 S. Christian Collins, "

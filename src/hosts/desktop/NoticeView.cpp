@@ -252,10 +252,15 @@ void PhotoSign::onEnter()
 {
     Node::onEnter();
     m_photo->setScale(0.2f);
-    m_photo->runAction(sequence(
-        eased(Ease::BackOut, scaleTo(0.25f, 1)), delay(0.2f),
-        spawn(eased(Ease::SineIn, moveTo(0.5f, kFolder.center() + Vec2{0, 20})), scaleTo(0.5f, 0.4f)), hide()));
+    // The photo stays in the folder, standing out of it, until the whole sign shrinks away.
+    constexpr float kFlight = 0.95f;
+    const float going = kSeconds - kGoingSeconds;
+    m_photo->runAction(
+        sequence(eased(Ease::BackOut, scaleTo(0.25f, 1)), delay(0.2f),
+                 spawn(eased(Ease::SineIn, moveTo(0.5f, kFolder.center() + Vec2{0, 20})), scaleTo(0.5f, 0.4f)),
+                 delay(going - kFlight), eased(Ease::SineIn, scaleTo(kGoingSeconds, 0))));
     for (Node* folder : {m_folder, m_folderFront})
-        folder->runAction(sequence(delay(0.95f), scaleTo(0.1f, 1.15f), scaleTo(0.15f, 1)));
+        folder->runAction(sequence(delay(kFlight), scaleTo(0.1f, 1.15f), scaleTo(0.15f, 1),
+                                   delay(going - kFlight - 0.25f), eased(Ease::SineIn, scaleTo(kGoingSeconds, 0))));
     runAction(sequence(delay(kSeconds), removeSelf()));
 }

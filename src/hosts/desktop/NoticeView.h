@@ -46,11 +46,14 @@ private:
     engine::Node* m_holdBar = nullptr; ///< A child; null when nothing is asked.
 };
 
-/// The sign that a photo went to the album: it flies into a small folder in a corner, and the sign goes away. It takes
-/// no touch, and the game goes on under it.
+/// The sign that a photo went to the album: it flies into a small folder in a corner, stays there long enough to be
+/// seen by whoever looks up from the button, and the sign goes away. It takes no touch, and the game goes on under it.
 class PhotoSign : public engine::Node {
 public:
-    static constexpr float kSeconds = 1.6f;
+    /// From the tap until it has gone.
+    static constexpr float kSeconds = 4.f;
+    /// How long it takes to go.
+    static constexpr float kGoingSeconds = 0.3f;
     static constexpr engine::Rect kFolder{1150, 60, 130, 96};
 
     PhotoSign();

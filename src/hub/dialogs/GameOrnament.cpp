@@ -23,6 +23,7 @@ constexpr float kItemWidth = 180.f;
 constexpr float kTapTolerance = 2.f;
 constexpr Color3 kTooDearColor{166, 166, 166};
 constexpr std::string_view kRefusal = "P019:P019_nurse2";
+constexpr const char* kBadge = "store/store_10.png";
 
 } // namespace
 
@@ -103,16 +104,20 @@ void GameOrnament::initItem(int index)
     item.icon->setOnWillMoveTo(this, &GameOrnament::onOrnamentWillMoveTo);
     item.icon->setOnTouchEnded([this, index] { onOrnamentTouchEnd(index); });
 
-    if (m_bought[index] == 1) {
-        item.medal->setVisible(false);
-        item.price->setVisible(false);
-        ZQSprite* badge = ZQSprite::createOrBlank("store/store_10.png");
-        badge->setPosition({64, 30});
-        badge->setScale(0.7f);
-        item.layer->addChild(badge, 1);
-    } else if (m_medalCount < kPrices[index]) {
+    if (m_bought[index] == 1)
+        showBought(item);
+    else if (m_medalCount < kPrices[index])
         changeLayerToGray(item);
-    }
+}
+
+void GameOrnament::showBought(const Item& item)
+{
+    item.medal->setVisible(false);
+    item.price->setVisible(false);
+    ZQSprite* badge = ZQSprite::createOrBlank(kBadge);
+    badge->setPosition({64, 30});
+    badge->setScale(0.7f);
+    item.layer->addChild(badge, 1);
 }
 
 void GameOrnament::changeLayerToGray(const Item& item)
@@ -191,6 +196,9 @@ void GameOrnament::medalMoveDone()
     userDefaults().setInt(progress::kMedalCount, m_medalCount);
     updateOrnamentDataByKey(*m_buying);
     utils::restoreNodeFromGray(m_items[*m_buying].layer);
+    // It is the child's now: its card shows so at once, as it will whenever the shop opens again, and takes the medal.
+    showBought(m_items[*m_buying]);
+    m_flyingMedal->setVisible(false);
 }
 
 void GameOrnament::updateOrnamentDataByKey(int index)

@@ -31,6 +31,8 @@ private:
     void initSrollBar();
     void initItem(int index);
     static void changeLayerToGray(const Item& item);
+    /// The badge in place of the price.
+    static void showBought(const Item& item);
 
     void onOrnamentTouchable(int index, const engine::Touch& touch);
     bool onOrnamentWillMoveTo(ZQTouchEvent& drag);

@@ -11,6 +11,8 @@ class Avatar : public Entity {
 public:
     /// Map units a tick.
     static constexpr float kSpeed = 4.f;
+    /// The middle of the road that runs round the map, from the map's top: the layout has the car stand there at first.
+    static constexpr float kRoadY = 672.f;
 
     static Avatar* create(int entityId, int instanceId);
     static Avatar* create(const EntityInstance& saved);

@@ -53,6 +53,25 @@ void StageCreateScene::onUpdate(float seconds)
         hub().setNextStage(stage::kRoam);
 }
 
+// A visit ends with the car back on the road, which it left to park beside the one it visited: once the forest roams
+// again, after the game or the panel that the visit opened, it drives straight back. It keeps driving back when roaming
+// starts again on the way, as it does when an achievement is shown, until a finger steers it elsewhere.
+void StageRoam::onEnter()
+{
+    Stage::onEnter();
+    if (!isParkedForTheVisit())
+        return;
+    startIdleCar();
+    car().setDestPosition({car().getOffset().x, Avatar::kRoadY});
+}
+
+bool StageRoam::isParkedForTheVisit()
+{
+    const Entity* visited = console().getCurrentEntity<Entity>();
+    const Vec2 car = HubStage::car().getOffset();
+    return visited && std::abs(car.x - visited->getEventLocationInMap().x) <= 1 && std::abs(car.y - Avatar::kRoadY) > 1;
+}
+
 void StageRoam::onUpdate(float seconds)
 {
     Stage::onUpdate(seconds);

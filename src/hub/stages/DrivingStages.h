@@ -15,6 +15,7 @@ public:
 /// The car follows the finger, and a tap starts a visit.
 class StageRoam : public HubStage {
 public:
+    void onEnter() override;
     void onUpdate(float seconds) override;
     void onExit() override;
     static void onTouchEntity(Entity& entity);
@@ -24,6 +25,8 @@ private:
     static void onTouchSite(const MiniGame& site);
     static void onTouchCreature(Creature& creature);
     static void startVisit(const Entity& entity);
+    /// Whether the car stands off the road where it parked for the last visit, or on its straight way back.
+    static bool isParkedForTheVisit();
 };
 
 /// Turns the car round, and goes back to the stage that asked for it.

@@ -113,6 +113,27 @@ TEST_F(DesktopHostTest, SignsOnceForEachPhotoSavedToTheAlbum)
     EXPECT_FALSE(host.takeNotice()) << "the sign is no notice: the game goes on under it";
 }
 
+// A grown-up who taps the album button looks up to see the sign: the photo in its folder stays a good while.
+TEST_F(DesktopHostTest, APhotosSignStaysLongEnoughToBeSeen)
+{
+    const auto sign = make<PhotoSign>();
+    scene().addChild(sign.get());
+    const auto isWhole = [&] {
+        const auto parts = sign->getChildren();
+        return sign->getParent() && std::ranges::all_of(parts, [](const engine::Ref<Node>& part) {
+                   return part->isVisible() && part->getScale() >= 0.4f;
+               });
+    };
+    float seen = 0;
+    for (const float look : {1.5f, 2.5f, 3.5f}) {
+        run(look - seen);
+        seen = look;
+        EXPECT_TRUE(isWhole()) << look << " s after the tap";
+    }
+    run(PhotoSign::kSeconds - seen + 0.1f);
+    EXPECT_EQ(sign->getParent(), nullptr) << "it goes by itself";
+}
+
 TEST_F(DesktopHostTest, AnswersWithFoldersThatExist)
 {
     const auto album = [](std::string_view name) {

@@ -141,7 +141,10 @@ public:
         wait(0.15f);
         // Down the barrel, slowly: each step of the finger pushes the plunger one notch.
         const Vec2 down = Vec2{-0.82f, -0.57f} * 180;
-        moveTo(fingerPosition() + down, 1.2f);
+        const Vec2 home = fingerPosition() + down;
+        moveTo(fingerPosition() + down * 0.4f, 1.2f);
+        picture("injecting");
+        moveTo(home, 1.2f);
         picture("injected");
     }
 

@@ -18,17 +18,18 @@ constexpr float kChildSpeed = 12;
 
 class BurntTreePlayer : public Player {
 public:
-    using Player::part, Player::press, Player::moveTo, Player::release, Player::wait;
+    using Player::part, Player::press, Player::moveTo, Player::moveBy, Player::release, Player::wait;
 
     void doNextThing() override
     {
-        if (ZQSprite* tree = firstOf("scorchtree", Burnt::kTrees, isBurning))
+        // A child goes for what lies nearest to the tool in hand.
+        if (ZQSprite* tree = nearestOf("scorchtree", isBurning, centerOf(part("extinguishRect"))))
             extinguish(*tree);
-        else if (ZQSprite* tree = firstOf("scorchtree", Burnt::kTrees, isRooted))
+        else if (ZQSprite* tree = nearestOf("scorchtree", isRooted, centerOf(part("shovelRect"))))
             dig(*tree);
         else if (ZQSprite* seed = firstOf("seed", Burnt::kTrees, [this](ZQSprite& seed) { return isInTray(seed); }))
             plant(*seed);
-        else if (ZQSprite* seed = firstOf("seed", Burnt::kTrees, isSeedling))
+        else if (ZQSprite* seed = nearestOf("seed", isPlanted, spoutOfKettle()))
             water(*seed);
         else
             waitUntil([&] { return page().isMiniGameCompleted(); }, 1);
@@ -46,6 +47,7 @@ public:
     }
     static bool isRooted(const Node& tree) { return tree.getChildByTag(Burnt::kRootTag)->isVisible(); }
     static bool isSeedling(const ZQSprite& seed) { return seed.getSpriteFileName().find("seed") != std::string::npos; }
+    static bool isPlanted(const ZQSprite& seed) { return !seed.isEnabled() && isSeedling(seed); }
 
     /// Holds the extinguisher so that its spray covers the point. False when it cannot be taken.
     bool sprayAt(Vec2 point)
@@ -76,6 +78,19 @@ public:
     }
 
 private:
+    /// Of the parts "stem1" to "stem6" that pass the test, the one whose middle is nearest to the point.
+    ZQSprite* nearestOf(std::string_view stem, const std::function<bool(ZQSprite&)>& test, Vec2 point) const
+    {
+        ZQSprite* nearest = nullptr;
+        firstOf(stem, Burnt::kTrees, [&](ZQSprite& each) {
+            if (test(each) && (!nearest || distance(centerOf(each), point) < distance(centerOf(*nearest), point)))
+                nearest = &each;
+            return false;
+        });
+        return nearest;
+    }
+    Vec2 spoutOfKettle() const { return centerOf(*part("kettle").getChildByTag(Burnt::kSpoutTag)); }
+
     void extinguish(ZQSprite& tree)
     {
         if (!sprayAt(tree.getWorldPosition()))
@@ -121,12 +136,22 @@ private:
         picture("plant");
     }
 
-    void water(ZQSprite& seed)
+    /// Holding the kettle, from the seedling nearest to it to the next, with a look around between them.
+    void water(ZQSprite& first)
     {
-        if (!holdKettleOver(pourPointOf(seed)))
+        if (!holdKettleOver(pourPointOf(first)))
             return;
-        waitUntil([&] { return !isSeedling(seed); }, 3);
-        picture("grown");
+        for (ZQSprite* seed = &first; seed; seed = nearestOf("seed", isPlanted, spoutOfKettle())) {
+            if (seed != &first) {
+                wait(pace().pause);
+                moveBy(pourPointOf(*seed) - spoutOfKettle(), kChildSpeed);
+                moveBy({1, 0});
+            }
+            waitUntil([&] { return !isSeedling(*seed); }, 3);
+            if (isSeedling(*seed))
+                return;
+            picture("grown");
+        }
     }
 };
 

@@ -49,6 +49,7 @@ public:
     /// mouth.
     std::function<void(const TAnimal&, const TFood&)> whileEating;
 
+    /// Tries every piece that an animal who is not eating wants, wherever it lies, until the game lets one be taken.
     void doNextThing() override
     {
         if (page().isMiniGameCompleted() || page().isTimeOver())
@@ -57,22 +58,31 @@ public:
             const TAnimal& animal = game().animal(place);
             if (isEating(animal))
                 continue;
-            if (TFood* food = pieceFor(animal)) {
-                feed(*food, animal);
-                return;
+            for (TFood* food : piecesFor(animal)) {
+                if (feed(*food, animal))
+                    return;
             }
         }
         wait(0.1f);
     }
 
-    /// A piece on the dish that the animal eats, if one lies there.
+    /// The pieces on the screen that the animal eats and that no mouth has caught.
+    std::vector<TFood*> piecesFor(const TAnimal& animal) const
+    {
+        std::vector<TFood*> pieces;
+        for (const Ref<TFood>& food : game().foods()) {
+            if (food->getParent() && !food->isCaught() && wants(animal, *food))
+                pieces.push_back(food.get());
+        }
+        return pieces;
+    }
+
+    /// One of them that lies in the trough, if there is one.
     TFood* pieceFor(const TAnimal& animal) const
     {
-        for (const Ref<TFood>& food : game().foods()) {
-            if (food->getParent() && !food->isCaught() && food->isOnDish() && wants(animal, *food))
-                return food.get();
-        }
-        return nullptr;
+        const std::vector<TFood*> pieces = piecesFor(animal);
+        const auto lying = std::ranges::find_if(pieces, &TFood::liesInTheTrough);
+        return lying == pieces.end() ? nullptr : *lying;
     }
 
     /// Where the piece's middle goes next for its box to hold the mouth: on it, or above it far enough to be clear of
@@ -88,12 +98,15 @@ public:
         return mouth + Vec2{0, std::min(lift, halfHeight - 2)};
     }
 
-    /// Takes the piece and holds it to the mouth until the animal has it; the finger stays down.
-    void feed(TFood& food, const TAnimal& animal)
+    /// Takes the piece and holds it to the mouth until the animal has it; the finger stays down. False when the piece
+    /// would not be taken.
+    bool feed(TFood& food, const TAnimal& animal)
     {
         const Vec2 mouth = *game().mouthOf(animal);
-        if (!press(food))
-            return;
+        if (!press(food) || !game().mouseJoint() || game().mouseJoint()->GetBodyB() != food.body()) {
+            release();
+            return false;
+        }
         for (int step = 0; step < kStepsToGiveUp && !food.isCaught() && game().mouseJoint(); ++step) {
             const Vec2 way = targetFor(food, mouth) - boxOf(food).center();
             moveBy(way.length() > kChildSpeed ? way.normalized() * kChildSpeed : way, kChildSpeed);
@@ -103,7 +116,7 @@ public:
                 wait(1 / 60.f);
         }
         if (!food.isCaught() || !whileEating)
-            return;
+            return true;
         // The mouth that caught it may be another that wants it too.
         const TAnimal* eater = nullptr;
         waitUntil(
@@ -115,11 +128,12 @@ public:
                 return eater != nullptr;
             },
             1);
-        if (!eater)
-            return;
-        wait(kIntoTheBite);
-        picture(fmt::format("{}-eats", eater->name));
-        whileEating(*eater, food);
+        if (eater) {
+            wait(kIntoTheBite);
+            picture(fmt::format("{}-eats", eater->name));
+            whileEating(*eater, food);
+        }
+        return true;
     }
 };
 

@@ -105,7 +105,11 @@ public:
     void pullPlunger()
     {
         wait(0.3f);
-        picture("docked");
+        // Each blister once, so that every place where the syringe docks is seen.
+        for (int number = 1; number <= kBladders; ++number) {
+            if (dockedBladder() == &part(fmt::format("bladder0{}", number)))
+                picture(fmt::format("docked-on-{}", number));
+        }
         if (!press(part("injector_2")))
             return;
         moveBy({24, 3});

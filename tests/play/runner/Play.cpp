@@ -18,6 +18,8 @@ constexpr int kMostTurns = 600;
 /// Mischief ends after so many turns; sooner in a timed game, which must still be won.
 constexpr int kMischievousTurns = 60;
 constexpr int kMischievousTurnsInTime = 8;
+/// How long a hand that misses holds on, in steps.
+constexpr int kMissAfter = 30;
 
 unsigned seedCount()
 {
@@ -54,6 +56,7 @@ PBase& Play::takeOver(int page, Player& player)
     player.m_page = m_page;
     player.m_finger = &finger;
     player.m_takePicture = [this](std::string_view moment) { takePicture(moment); };
+    player.m_missedAtStep.reset();
 
     run(1);
     takePicture("introduction");
@@ -110,12 +113,17 @@ void Play::finish(Player& player, Mischief* mischief)
     m_page = nullptr;
 }
 
+// A hand that misses once a step lets go of the first gesture of each step that lasts long enough to be cut short.
 void Play::takeTurn(Player& player, std::optional<int> stepsUntilLetGo)
 {
-    player.m_stepsUntilLetGo = stepsUntilLetGo;
+    const int steps = m_page ? m_page->getFinishedSteps() : 0;
+    const bool misses = !stepsUntilLetGo && player.pace().missesOnceAStep && player.m_missedAtStep != steps;
+    player.m_stepsUntilLetGo = misses ? std::optional(kMissAfter) : stepsUntilLetGo;
     try {
         player.doNextThing();
     } catch (const Player::LetGo&) {
+        if (misses)
+            player.m_missedAtStep = steps;
     }
     player.release();
     step();

@@ -8,11 +8,16 @@ struct Pace {
     std::optional<float> fastest;
     /// Seconds between one gesture and the next.
     float pause = 0.2f;
+    /// Whether the hand lets go too soon once in each step of a game, half a second into a gesture, and makes that
+    /// gesture again.
+    bool missesOnceAStep = false;
 
     /// A grown-up's brisk hand, the pace of every play-through unless a test asks for another.
     static Pace adult() { return {}; }
     /// A child of four: drags of about 200 units a second, and a look around of 1.25 s before each gesture.
     static Pace child() { return {200.f / engine::kStepsPerSecond, 1.25f}; }
+    /// The same child, who misses once in each step.
+    static Pace missingChild() { return {200.f / engine::kStepsPerSecond, 1.25f, true}; }
 };
 
 /// Plays one game by touch. It may read the scene, but keeps nothing in mind, so that it can take over from any state.
@@ -98,5 +103,7 @@ private:
     Finger* m_finger = nullptr;
     std::function<void(std::string_view)> m_takePicture;
     std::optional<int> m_stepsUntilLetGo;
+    /// The number of finished steps when the hand last missed.
+    std::optional<int> m_missedAtStep;
     Pace m_pace;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace bake {
 namespace {
@@ -37,6 +38,56 @@ bool isEar(const Polygon& polygon, size_t i)
            });
 }
 
+/// Where the sides on either side of side `i` (from corner i to corner i + 1) meet when drawn on, if they meet beyond
+/// it.
+std::optional<Point> meetingBeyond(const Polygon& polygon, size_t i)
+{
+    const size_t count = polygon.size();
+    const Point from = polygon[i];
+    const Point to = polygon[(i + 1) % count];
+    const Point before = from - polygon[(i + count - 1) % count];
+    const Point after = polygon[(i + 2) % count] - to;
+    const double across = before.cross(after);
+    if (across <= 1e-9)
+        return std::nullopt;
+    return from + before * ((to - from).cross(after) / across);
+}
+
+void dropCornerWithin(Polygon& hull)
+{
+    size_t flattest = 0;
+    for (size_t i = 1; i < hull.size(); ++i)
+        if (turnAt(hull, i) < turnAt(hull, flattest))
+            flattest = i;
+    hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(flattest));
+}
+
+/// Replaces the side whose two neighbours, drawn on until they meet, add the least area.
+void dropSideAround(Polygon& hull)
+{
+    std::optional<size_t> cheapest;
+    Point meeting;
+    double least = 0;
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const std::optional<Point> point = meetingBeyond(hull, i);
+        if (!point)
+            continue;
+        const double added = turn(hull[i], *point, hull[(i + 1) % hull.size()]);
+        if (!cheapest || added < least) {
+            cheapest = i;
+            meeting = *point;
+            least = added;
+        }
+    }
+    if (!cheapest) {
+        // Too few corners for any two sides to meet beyond the one between them.
+        dropCornerWithin(hull);
+        return;
+    }
+    hull[*cheapest] = meeting;
+    hull.erase(hull.begin() + static_cast<std::ptrdiff_t>((*cheapest + 1) % hull.size()));
+}
+
 } // namespace
 
 Polygon flattened(const std::vector<Segment>& outline)
@@ -53,7 +104,7 @@ Polygon flattened(const std::vector<Segment>& outline)
     return corners;
 }
 
-Polygon hullOf(Polygon points, size_t most)
+Polygon hullOf(Polygon points, size_t most, Reduce reduce)
 {
     std::ranges::sort(points, {}, [](Point p) { return std::pair(p.x, p.y); });
     Polygon hull;
@@ -67,13 +118,8 @@ Polygon hullOf(Polygon points, size_t most)
         hull.pop_back();
         std::ranges::reverse(points);
     }
-    while (hull.size() > most) {
-        size_t flattest = 0;
-        for (size_t i = 1; i < hull.size(); ++i)
-            if (turnAt(hull, i) < turnAt(hull, flattest))
-                flattest = i;
-        hull.erase(hull.begin() + flattest);
-    }
+    while (hull.size() > most)
+        reduce == Reduce::Around ? dropSideAround(hull) : dropCornerWithin(hull);
     return hull;
 }
 

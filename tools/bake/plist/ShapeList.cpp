@@ -65,6 +65,13 @@ Value drawnFixture(Element shape, const Matrix& toBody)
                                      : trianglesOf(corners));
 }
 
+/// Whether a picture's hull keeps all its ink when it has more corners than Box2D takes: `data-hull="around"` on the
+/// body or above it.
+Reduce reductionOf(Element body)
+{
+    return textOf(nearestWith(body, "data-hull"), "data-hull") == "around" ? Reduce::Around : Reduce::Within;
+}
+
 /// The ends of each row of a picture's ink.
 Polygon edgeOf(const Image& image, const Matrix& transform)
 {
@@ -92,8 +99,9 @@ Value bodyOf(const Library& library, Element body)
         fixtures.add(drawnFixture(shape, toBody));
     if (shapes.empty()) {
         const Polygon edge = edgeOf(picture->variants.at("base"), toBody * picture->canvas.frame);
-        fixtures.add(polygonFixture(body, edge.empty() ? std::vector<Polygon>()
-                                                       : std::vector<Polygon>{hullOf(edge, kMostCorners)}));
+        fixtures.add(polygonFixture(body, edge.empty()
+                                              ? std::vector<Polygon>()
+                                              : std::vector<Polygon>{hullOf(edge, kMostCorners, reductionOf(body))}));
     }
     return Value::Object{{"anchorpoint", pointText(picture ? picture->canvas.anchor : kCentre)},
                          {"fixtures", fixtures}};

@@ -15,7 +15,7 @@ const std::vector<std::string> kKnownData =
           "file pictures canvas at variant scale opaque guide "
           "layout sprite picture button pressed disabled area panel clip list direction kind skeleton files animation "
           "loop skin size label valign tag z anchor pivot rotation opacity color only "
-          "resolution bone slot parent curves shapes ptm body density friction restitution fixture");
+          "resolution bone slot parent curves shapes ptm body hull density friction restitution fixture");
 
 void check(Element element)
 {
