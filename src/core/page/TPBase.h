@@ -29,6 +29,13 @@ protected:
     virtual void toolOnMoving(ZQSprite* /*tool*/, ZQTouchEvent& /*event*/) {}
     virtual void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event);
 
+    /// The four hooks above as what a toolbox calls for each of its tools (`ToolHandlers`): the pick-up, the drag (the
+    /// hook places the tool, which does not follow the finger by itself), the release and the landing in the tray.
+    ///
+    ///     m_tools.setHandlers(trayHandlers<ToolHandlers>());
+    template <class Handlers>
+    Handlers trayHandlers();
+
     // Tools.
 
     /// Routes the tool's touches to the three hooks, and disables it until it is opened.
@@ -61,6 +68,8 @@ protected:
     /// Pulses at `m_tipFrom`, after a moment.
     void startTipArrow();
     void stopTipArrow();
+    /// Aims the tip arrow at a point of the world, at that scale, and starts it.
+    void pointTipArrowAt(engine::Vec2 at, float scale);
     static void tipHandAction(engine::Node* hand, engine::Vec2 from, engine::Vec2 to);
     void tipArrowAction(engine::Node* hand, engine::Vec2 at) const;
 
@@ -85,3 +94,17 @@ private:
 
     int m_nextSceneId = 0;
 };
+
+template <class Handlers>
+Handlers TPBase::trayHandlers()
+{
+    Handlers handlers;
+    handlers.pickUp = [this](auto& tool, const engine::Touch& touch) { toolOnTouchAble(&tool.sprite(), touch); };
+    handlers.drag = [this](auto& tool, ZQTouchEvent& event) {
+        toolOnMoving(&tool.sprite(), event);
+        return false;
+    };
+    handlers.release = [this](auto& tool, ZQTouchEvent& event) { toolOnMoveEnded(&tool.sprite(), event); };
+    handlers.landed = [this](auto& tool) { onNotifyRestoreMyTool(&tool.sprite(), &tool.record()); };
+    return handlers;
+}

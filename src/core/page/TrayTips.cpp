@@ -74,6 +74,13 @@ void TPBase::tipArrowAction(Node* hand, Vec2 at) const
     glove::pulseAt(*hand, at, m_tipScale);
 }
 
+void TPBase::pointTipArrowAt(Vec2 at, float scale)
+{
+    m_tipFrom = m_tipTo = at;
+    m_tipScale = scale;
+    startTipArrow();
+}
+
 void TPBase::stopTipArrow()
 {
     unschedule(&TPBase::tipArrow);

@@ -59,7 +59,6 @@ private:
     void moveDishTool(float dy);
     void restoreInjector(ZQSprite* tool) { m_tools.sendHome(*m_tools.of(tool)); }
     /// The pulsing glove, over a point of the layout.
-    void pointAt(engine::Vec2 target);
     Kind kindOf(const ZQSprite* tool) const { return m_tools.of(tool)->kind<Kind>(); }
     MedicalRecord* recordOf(const ZQSprite* tool) const { return &m_tools.of(tool)->record(); }
     bool isDone(const ZQSprite* tool) const { return m_tools.of(tool)->isDone(); }

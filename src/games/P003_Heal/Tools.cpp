@@ -37,16 +37,7 @@ constexpr float kToolSlideSeconds = 1.f;
 
 bool P003_Heal::initTools()
 {
-    m_tools.setHandlers({
-        .pickUp = [this](Tool& each, const Touch& touch) { toolOnTouchAble(&each.sprite(), touch); },
-        .drag =
-            [this](Tool& each, ZQTouchEvent& event) {
-                toolOnMoving(&each.sprite(), event);
-                return false;
-            },
-        .release = [this](Tool& each, ZQTouchEvent& event) { toolOnMoveEnded(&each.sprite(), event); },
-        .landed = [this](Tool& each) { onNotifyRestoreMyTool(&each.sprite(), &each.record()); },
-    });
+    m_tools.setHandlers(trayHandlers<ToolHandlers>());
     LayoutParts parts(*m_sceneJson);
     m_dish = parts.sprite("dish");
     for (const TrayFacts& facts : kTray) {
@@ -111,15 +102,7 @@ void P003_Heal::toolOnTouchAble(ZQSprite* tool, const Touch& touch)
         break;
     }
     if (target)
-        pointAt(*target);
-}
-
-void P003_Heal::pointAt(Vec2 target)
-{
-    m_tipFrom = target;
-    m_tipTo = target;
-    m_tipScale = kHintScale;
-    startTipArrow();
+        pointTipArrowAt(*target, kHintScale);
 }
 
 void P003_Heal::toolOnMoving(ZQSprite* tool, ZQTouchEvent& event)
