@@ -71,11 +71,6 @@ private:
 
     bool initTools();
     Tool* initTool(LayoutParts& parts, std::string_view name, Kind kind, ToolHandlers handlers);
-    /// Makes the sprite a tool, at home where it is.
-    Tool* addListenerTo(ZQSprite* sprite, const ToolFacts& facts, ToolHandlers handlers)
-    {
-        return m_tools.add(sprite, facts, std::move(handlers));
-    }
     bool mustWait(Kind kind) const;
     bool mayWork(const Tool& tool) const;
     // What every tool does first.

@@ -76,13 +76,13 @@ Tool* P001_Heal::initTool(LayoutParts& parts, std::string_view name, Kind kind, 
     if (!sprite)
         return nullptr;
     if (kind == Kind::ClosedForceps)
-        return parts.made(addListenerTo(sprite, {.kind = static_cast<int>(kind)}, std::move(handlers)));
-    return parts.made(addListenerTo(sprite,
-                                    {.kind = static_cast<int>(kind),
-                                     .step = name,
-                                     .tick = parts.child(sprite, kTickTag),
-                                     .hintPoint = kMiddleOfMouth},
-                                    std::move(handlers)));
+        return parts.made(m_tools.add(sprite, {.kind = static_cast<int>(kind)}, std::move(handlers)));
+    return parts.made(m_tools.add(sprite,
+                                  {.kind = static_cast<int>(kind),
+                                   .step = name,
+                                   .tick = parts.child(sprite, kTickTag),
+                                   .hintPoint = kMiddleOfMouth},
+                                  std::move(handlers)));
 }
 
 // Whether another tool is in the middle of its work.

@@ -16,18 +16,19 @@ constexpr float kBearScale = 1.3f;
 constexpr float kLeftEyeRadius = 10;
 constexpr float kRightEyeRadius = 15;
 
-struct Pin {
-    const char* sprite;
-    const char* bone;
-    Vec2 offset;
-};
-
-/// What rides which bone of the bear, every frame.
-constexpr Pin kPins[] = {
-    {"bladder1", "bladder 01", {-10, 0}},  {"bladder2", "bladder 02", {0, 0}}, {"bladder3", "bladder 03", {0, 0}},
-    {"bladder4", "shangbanshen", {0, 20}}, {"blot1", "blot01", {0, 0}},        {"blot2", "blot02", {0, 0}},
-    {"blot3", "blot03", {0, 0}},           {"blot4", "blot04", {0, 0}},        {"lump", "lump", {-10, 8}},
-    {"lump_0", "fascia", {-10, 10}},       {"wound", "blot02", {-20, 50}},
+/// What rides which bone of the bear, turned as the bone is.
+constexpr BonePin kPins[] = {
+    {"bladder1", "bladder 01", {.offset = {-10, 0}, .turns = true}},
+    {"bladder2", "bladder 02", {.turns = true}},
+    {"bladder3", "bladder 03", {.turns = true}},
+    {"bladder4", "shangbanshen", {.offset = {0, 20}, .turns = true}},
+    {"blot1", "blot01", {.turns = true}},
+    {"blot2", "blot02", {.turns = true}},
+    {"blot3", "blot03", {.turns = true}},
+    {"blot4", "blot04", {.turns = true}},
+    {"lump", "lump", {.offset = {-10, 8}, .turns = true}},
+    {"lump_0", "fascia", {.offset = {-10, 10}, .turns = true}},
+    {"wound", "blot02", {.offset = {-20, 50}, .turns = true}},
 };
 
 /// What the page takes for granted in its layout; the numbered bees, blisters and blots may be fewer.
@@ -53,6 +54,7 @@ bool P003_Heal::init()
     initRecords();
     if (!initBear())
         return false;
+    m_riders = ridersOf(*m_sceneJson, *m_animal, kPins);
     m_beeLayer = m_sceneJson->find("layer_bee");
     m_lineLayer = m_sceneJson->find("layer_line");
     initBees();
@@ -104,8 +106,8 @@ void P003_Heal::updatePoint()
 {
     resetLeftEye(m_animal);
     resetRightEye(m_animal);
-    for (const Pin& pin : kPins)
-        resetNodePoint(pin.sprite, pin.bone, pin.offset, 0);
+    for (const BoneRider& rider : m_riders)
+        rider.follow();
     if (m_lump)
         m_lumpPosition = m_lump->getPosition();
     m_beeLayer->setPosition(m_lumpPosition - kBeeLayerFromLump);

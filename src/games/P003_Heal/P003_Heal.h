@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page/TPBase.h"
+#include "games/common/Bones.h"
 #include "games/common/StepBook.h"
 #include "games/common/Targets.h"
 #include "games/common/Tools.h"
@@ -135,6 +136,7 @@ private:
     ZQSprite*& tool(Kind kind) { return m_sprites[static_cast<int>(kind) - 1]; }
 
     ZQSkeletonAnimation* m_bear = nullptr;
+    std::vector<BoneRider> m_riders; ///< Of what is drawn on the bear.
     ZQSprite* m_dish = nullptr;
 
     Targets m_bees;

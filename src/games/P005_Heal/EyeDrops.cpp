@@ -42,21 +42,26 @@ void P005_Heal::endCloseUp()
     m_isCloseUp = false;
 }
 
-void P005_Heal::updateRedEyes()
+void P005_Heal::initRedEyes()
 {
     for (int i = 0; i < kEyes; ++i) {
-        const std::string name = fmt::format("red_eye_{}", i);
-        const auto* eye = m_sceneJson->tryFind<ZQSprite>(name);
-        Bone* bone = monkey()->findBone(slotOfEye(i));
-        if (!eye || !bone)
-            continue;
-        if (eye->getUserTag() == kDone) {
-            bone->scaleX = bone->scaleY = 1;
+        auto* eye = m_sceneJson->tryFind<ZQSprite>(fmt::format("red_eye_{}", i));
+        if (Bone* bone = eye ? monkey()->findBone(slotOfEye(i)) : nullptr)
+            m_redEyeRiders.push_back({eye, BoneRider(*eye, *m_animal, slotOfEye(i), {.turns = true}), bone, i});
+    }
+}
+
+void P005_Heal::updateRedEyes()
+{
+    for (const RedEyeRider& eye : m_redEyeRiders) {
+        if (eye.node->getUserTag() == kDone) {
+            eye.bone->scaleX = eye.bone->scaleY = 1;
             continue;
         }
-        monkey()->setSlotTexture(slotOfEye(i), fmt::format("game/P005/{}.png", i == 0 ? "left" : "right"));
-        bone->scaleX = bone->scaleY = kRedEyeScale;
-        resetNodePoint(name, slotOfEye(i), {}, 0);
+        monkey()->setSlotTexture(slotOfEye(eye.index),
+                                 fmt::format("game/P005/{}.png", eye.index == 0 ? "left" : "right"));
+        eye.bone->scaleX = eye.bone->scaleY = kRedEyeScale;
+        eye.rider.follow();
     }
 }
 

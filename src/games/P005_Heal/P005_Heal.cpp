@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
+#include "games/common/Bones.h"
 #include "games/common/LayoutParts.h"
 #include "services/Common.h"
 #include "utils/ZQUtils.h"
@@ -41,18 +42,20 @@ constexpr float kWaterRows = 200;
 constexpr int kWaterZOrder = 3;
 constexpr int kToolHandsTrack = 1;
 
-/// Which layout node rides which bone, and turned how.
-struct Pin {
-    const char* node;
-    const char* bone;
-    float degrees;
-};
-
-constexpr Pin kPins[] = {
-    {"piranha_0", "piranha", 30},  {"piranha_1", "piranha_1", 0}, {"tooth_0", "piranha", -10},
-    {"tooth_1", "piranha_1", 90},  {"tooth_2", "shoubir-2", -70}, {"tooth_3", "conodont_1", 15},
-    {"wound_0", "piranha", -10},   {"wound_1", "piranha_1", 90},  {"wound_2", "shoubir-2", -70},
-    {"wound_3", "conodont_1", 15}, {"wound_4", "wound01", 0},     {"wound_5", "wound02", 0},
+/// Which layout node rides which bone, and turned how much further than the bone.
+constexpr BonePin kPins[] = {
+    {"piranha_0", "piranha", {.turns = true, .degrees = 30}},
+    {"piranha_1", "piranha_1", {.turns = true}},
+    {"tooth_0", "piranha", {.turns = true, .degrees = -10}},
+    {"tooth_1", "piranha_1", {.turns = true, .degrees = 90}},
+    {"tooth_2", "shoubir-2", {.turns = true, .degrees = -70}},
+    {"tooth_3", "conodont_1", {.turns = true, .degrees = 15}},
+    {"wound_0", "piranha", {.turns = true, .degrees = -10}},
+    {"wound_1", "piranha_1", {.turns = true, .degrees = 90}},
+    {"wound_2", "shoubir-2", {.turns = true, .degrees = -70}},
+    {"wound_3", "conodont_1", {.turns = true, .degrees = 15}},
+    {"wound_4", "wound01", {.turns = true}},
+    {"wound_5", "wound02", {.turns = true}},
 };
 
 } // namespace
@@ -71,6 +74,7 @@ bool P005_Heal::init()
     initRecords();
     if (!initMonkey() || !initPullMonkey() || !initTools() || !initDisease() || !initWoundplast())
         return false;
+    initRiders();
     initSmallDish();
     if (!m_smallDish)
         return false;
@@ -152,31 +156,24 @@ void P005_Heal::playInWaterSound()
 bool P005_Heal::initTools()
 {
     m_toolbox.setTouching({.isRelative = false});
-    m_toolbox.setHandlers({
-        .pickUp = [this](::Tool& each, const Touch& touch) { toolOnTouchAble(&each.sprite(), touch); },
-        .drag =
-            [this](::Tool& each, ZQTouchEvent& event) {
-                toolOnMoving(&each.sprite(), event);
-                return false;
-            },
-        // Only a tool that may still be dragged hears its release, with two exceptions: the clamp let go while the
-        // pliers hold its fish goes back to the tray, where it waits, locked; and the eye drops let go while they give
-        // a drop end the close-up then, and the drop goes on.
-        .release =
-            [this](::Tool& each, ZQTouchEvent& event) {
-                const Kind kind = each.kind<Kind>();
-                if (each.sprite().moveAble || (kind == Kind::Clamp && m_isClamping))
-                    toolOnMoveEnded(&each.sprite(), event);
-                else if (kind == Kind::EyeDrops && m_isCloseUp)
-                    endCloseUp();
-            },
-        .landed = [this](::Tool& each) { onNotifyRestoreMyTool(&each.sprite(), &each.record()); },
-    });
+    auto handlers = trayHandlers<ToolHandlers>();
+    // Only a tool that may still be dragged hears its release, with two exceptions: the clamp let go while the pliers
+    // hold its fish goes back to the tray, where it waits, locked; and the eye drops let go while they give a drop end
+    // the close-up then, and the drop goes on.
+    handlers.release = [this](::Tool& each, ZQTouchEvent& event) {
+        const Kind kind = each.kind<Kind>();
+        if (each.sprite().moveAble || (kind == Kind::Clamp && m_isClamping))
+            toolOnMoveEnded(&each.sprite(), event);
+        else if (kind == Kind::EyeDrops && m_isCloseUp)
+            endCloseUp();
+    };
+    m_toolbox.setHandlers(std::move(handlers));
     LayoutParts parts(*m_sceneJson);
     for (int i = 0; i < kToolCount; ++i) {
-        m_tools[i] = m_toolbox.add(parts, kSteps[i].tool,
-                                   {.kind = i, .step = kSteps[i].step, .hintPoint = kSteps[i].glovePoint});
-        m_ticks[i] = parts.sprite(kSteps[i].tick);
+        ZQSprite* tick = parts.sprite(kSteps[i].tick);
+        m_tools[i] =
+            m_toolbox.add(parts, kSteps[i].tool,
+                          {.kind = i, .step = kSteps[i].step, .tick = tick, .hintPoint = kSteps[i].glovePoint});
     }
     if (!parts.areAllThere() || std::ranges::find(m_tools, nullptr) != m_tools.end())
         return false;
@@ -263,29 +260,38 @@ void P005_Heal::initSmallDish()
         m_smallDish->saveCurrentPosition();
 }
 
+void P005_Heal::initRiders()
+{
+    m_riders = ridersOf(*m_sceneJson, *m_animal, kPins);
+    for (int i = 0; i < kDroplets; ++i) {
+        if (auto* droplet = m_sceneJson->tryFind<ZQSprite>(fmt::format("droplet_{}", i)))
+            m_dropletRiders.push_back(
+                {droplet, BoneRider(*droplet, *m_animal, fmt::format("droplet{:02}", i + 1), {.turns = true})});
+    }
+    initRedEyes();
+}
+
 void P005_Heal::updatePoint()
 {
-    if (m_picker) {
+    if (ZQLayerJson* picker = m_picker.layout()) {
         const float banner = ZQUtils::isAdsReallyVisible() ? Common::getAdsSize().height / 2 : 0;
-        m_picker->setPositionY(384 - banner);
+        picker->setPositionY(384 - banner);
     }
     resetLeftEye(m_animal);
     resetRightEye(m_animal);
 
-    for (const Pin& pin : kPins) {
-        resetNodePoint(pin.node, pin.bone, {}, pin.degrees);
-        if (std::string_view(pin.node) == "piranha_1")
-            if (auto* fish = m_sceneJson->tryFind<ZQSprite>(pin.node))
-                fish->setRotationY(fish->getRotationY() + 180);
-    }
+    for (const BoneRider& rider : m_riders)
+        rider.follow();
+    // The second fish is drawn mirrored.
+    if (m_fish.size() > 1)
+        m_fish[1].node->setRotationY(m_fish[1].node->getRotationY() + 180);
     for (std::size_t i = 0; i < m_plasters.size() && i < m_woundNodes.size(); ++i) {
         if (m_plasters[i]->getUserTag() != kDone)
             m_plasters[i]->setPosition(m_woundNodes[i]->getPosition());
     }
-    for (int i = 0; i < kDroplets; ++i) {
-        const auto* droplet = m_sceneJson->tryFind<ZQSprite>(fmt::format("droplet_{}", i));
-        if (droplet && droplet->getUserTag() != kDone)
-            resetNodePoint(fmt::format("droplet_{}", i), fmt::format("droplet{:02}", i + 1), {}, 0);
+    for (const Rider& droplet : m_dropletRiders) {
+        if (droplet.node->getUserTag() != kDone)
+            droplet.rider.follow();
     }
     updateRedEyes();
 }
@@ -301,7 +307,7 @@ void P005_Heal::moveDishTool(float distance)
             each->runAction(sequence(moveBy(1, {0, distance}), call([this, each] { openToolMoveAble(each); })));
         else
             each->runAction(moveBy(1, {0, distance}));
-        m_ticks[i]->runAction(moveBy(1, {0, distance}));
+        m_tools[i]->tick()->runAction(moveBy(1, {0, distance}));
     }
 }
 
@@ -315,7 +321,7 @@ void P005_Heal::moveDishTool2(float distance)
     for (int i = 0; i < kToolCount; ++i) {
         if (static_cast<Kind>(i) != Kind::EyeDrops)
             m_tools[i]->sprite().runAction(moveBy(1, {0, distance}));
-        m_ticks[i]->runAction(moveBy(1, {0, distance}));
+        m_tools[i]->tick()->runAction(moveBy(1, {0, distance}));
     }
 }
 

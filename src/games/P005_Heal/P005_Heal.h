@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/page/TPBase.h"
+#include "games/common/Bones.h"
+#include "games/common/CloseUp.h"
 #include "games/common/StepBook.h"
 #include "games/common/Tools.h"
 
@@ -10,8 +12,6 @@
 namespace engine {
 class ParticleSystem;
 } // namespace engine
-
-class VDModalDialog;
 
 /// The monkey in the river with two piranhas. A rope pulls him onto the bank; then six tools come up in a tray: the
 /// hammer stuns the fish, the clamp pulls them off, the tweezers take out four teeth, plasters cover six bites, eye
@@ -44,6 +44,18 @@ private:
         bool first = false;
         bool second = false;
     };
+    /// A droplet, on its bone until it is dried.
+    struct Rider {
+        ZQSprite* node = nullptr;
+        BoneRider rider;
+    };
+    /// A red eye, on the bone that it enlarges until it is treated.
+    struct RedEyeRider {
+        ZQSprite* node = nullptr;
+        BoneRider rider;
+        engine::Bone* bone = nullptr;
+        int index = 0;
+    };
 
     // The scene, the monkey and the tray (P005_Heal.cpp).
 
@@ -54,6 +66,8 @@ private:
     bool initDisease();
     void initSmallDish();
     void tipStart() override {}
+    /// What is drawn on the monkey finds its bone, once.
+    void initRiders();
     void updatePoint();
     void playInWaterSound();
     void moveOutDishTool() { moveDishTool(-300); }
@@ -66,7 +80,6 @@ private:
     void setMonkeyTimeScale(float scale);
     ::Tool& kitTool(Kind kind) const { return *m_tools[static_cast<int>(kind)]; }
     ZQSprite* tool(Kind kind) const { return &kitTool(kind).sprite(); }
-    ZQSprite* tickOf(Kind kind) const { return m_ticks[static_cast<int>(kind)]; }
     MedicalRecord& record(Kind kind) const { return kitTool(kind).record(); }
     /// Null for a node that is not one of the six tools.
     MedicalRecord* recordOf(ZQSprite* tool) const;
@@ -100,7 +113,6 @@ private:
     void setToolsEnabled(bool on);
     void setToolsVisible(bool on);
     void aimTipArrow(Kind kind);
-    void pointTipArrowAt(engine::Vec2 point);
     bool isHammerHinting() const { return m_isHammerHinting; }
     void stopHammerHint();
 
@@ -141,7 +153,6 @@ private:
     void woundplastOnClick(ZQSprite* node);
     void treatingWoundEnd();
     void bandClickable(ZQSprite* plaster);
-    void closePicker();
 
     // The eye drops and the drier (EyeDrops.cpp, Drier.cpp).
 
@@ -150,6 +161,7 @@ private:
     void onEyeDrops();
     void addDroplet(ZQSprite* eye);
     void redEyeEnd(ZQSprite* eye);
+    void initRedEyes();
     void updateRedEyes();
     void onAirDrying();
     void airDryingEnd(ZQSprite* droplet);
@@ -176,7 +188,9 @@ private:
     StepBook m_steps{*this};
     Toolbox m_toolbox{*this, m_steps};
     std::array<::Tool*, kToolCount> m_tools{};
-    std::array<ZQSprite*, kToolCount> m_ticks{};
+    std::vector<BoneRider> m_riders; ///< Of the fish, the teeth and the wounds.
+    std::vector<Rider> m_dropletRiders;
+    std::vector<RedEyeRider> m_redEyeRiders;
     ZQSprite* m_heldTooth = nullptr;
     bool m_isClamping = false;
     Entry* m_currentFish = nullptr;
@@ -184,9 +198,7 @@ private:
     ZQSprite* m_smallDish = nullptr;
     bool m_isDishIn = false;
     engine::Ref<engine::ParticleSystem> m_drierParticles;
-    VDModalDialog* m_plasterDialog = nullptr;
-    ZQLayerJson* m_picker = nullptr;
-    bool m_isPickerOpen = false;
+    CloseUp m_picker; ///< Of the plasters.
     ZQSprite* m_forceps = nullptr;
     ZQSprite* m_waterStrip = nullptr;
     bool m_isCloseUp = false;

@@ -26,37 +26,41 @@ std::string whatItIs(const Node* node)
 
 bool P005_Heal::initWoundplast()
 {
-    m_picker = ZQLayerJson::create(kPicker);
-    if (!m_picker)
+    ZQLayerJson* picker = ZQLayerJson::create(kPicker);
+    if (!picker)
         return false;
-    m_picker->setIgnoreAnchorPointForPosition(false);
-    m_picker->setAnchorPoint({0.5f, 0.5f});
-    m_picker->setPosition({m_visibleSize.width * 0.5f, m_visibleSize.height * 0.5f});
-    m_picker->setScale(0.9f);
-
-    m_plasterDialog = VDModalDialog::create(m_picker);
-    if (!m_plasterDialog)
+    picker->setIgnoreAnchorPointForPosition(false);
+    picker->setAnchorPoint({0.5f, 0.5f});
+    picker->setPosition({m_visibleSize.width * 0.5f, m_visibleSize.height * 0.5f});
+    picker->setScale(0.9f);
+    if (!m_picker.adopt(picker))
         return false;
-    m_plasterDialog->setNewTouchPriority(kDialogPriority);
-    m_plasterDialog->setPosition({0, 0});
-    addChild(m_plasterDialog, kDialogZOrder);
-    m_plasterDialog->close(false);
+    // In the page from the start, closed; its dialog takes what its strips do not.
+    VDModalDialog* dialog = m_picker.dialog();
+    dialog->setNewTouchPriority(kDialogPriority);
+    dialog->setPosition({0, 0});
+    addChild(dialog, kDialogZOrder);
 
     bool isWhole = true;
-    const auto offer = [&](const std::string& name, std::string what, int effect) {
-        auto* node = m_picker->tryFind<ZQSprite>(name);
+    const auto offer = [&](const std::string& name, std::string what, bool isPressed) {
+        auto* node = picker->tryFind<ZQSprite>(name);
         isWhole &= node != nullptr;
         if (!node)
             return;
-        m_picker->setSubNodeOnClick(name, this, &P005_Heal::woundplastOnClick, effect, kPickerPriority, true);
+        m_picker.setOnClick(node, [this, node] { woundplastOnClick(node); });
+        if (isPressed)
+            node->defaultClickMoveEffect();
+        else
+            node->noClickMoveEffect();
+        node->touchPriority = kPickerPriority;
         node->setUserData(std::move(what));
     };
     for (int i = 0; i < kStrips; ++i)
-        offer(fmt::format("band_{}", i), "band", 0);
-    offer("button_close", "close", 1);
+        offer(fmt::format("band_{}", i), "band", false);
+    offer("button_close", "close", true);
     // The back key closes the picker as its button does, and never leaves the game from it.
-    if (auto* close = m_picker->tryFind<ZQSprite>("button_close"))
-        m_plasterDialog->setOnBackKey([this, close] { woundplastOnClick(close); });
+    if (auto* close = picker->tryFind<ZQSprite>("button_close"))
+        m_picker.setOnBackKey([this, close] { woundplastOnClick(close); });
     return isWhole;
 }
 
@@ -64,7 +68,7 @@ void P005_Heal::onTreatingWound()
 {
     MedicalRecord& step = record(Kind::Plaster);
     // The picker that has just been closed is still fading away: a wound reached now would find it showing.
-    if (step.state == heal_state::UnderWay || m_plasterDialog->isVisible())
+    if (step.state == heal_state::UnderWay || m_picker.dialog()->isVisible())
         return;
     ZQSprite* plasterTool = tool(Kind::Plaster);
     const Vec2 middle = plasterTool->getContentRectInWorld().center();
@@ -79,18 +83,10 @@ void P005_Heal::onTreatingWound()
         setToolsEnabled(false);
         plasterTool->setScale(0);
         plasterTool->restoreSavedPosition();
-        m_plasterDialog->show(2);
-        m_isPickerOpen = true;
-        Common::sound.play("general:open");
+        m_picker.show(*this);
         step.state = heal_state::UnderWay;
         return;
     }
-}
-
-void P005_Heal::closePicker()
-{
-    m_isPickerOpen = false;
-    m_plasterDialog->close(false);
 }
 
 void P005_Heal::woundplastOnClick(ZQSprite* node)
@@ -103,14 +99,11 @@ void P005_Heal::woundplastOnClick(ZQSprite* node)
         node->runAction(sequence(moveTo(1, {node->getPosition().x, 150}), fadeOut(0.5f), removeSelf()));
         return;
     }
-    // A tool that lands in the tray enables the whole page, the picker's strips with it.
-    if (!m_isPickerOpen)
-        return;
     ZQSprite* plasterTool = tool(Kind::Plaster);
     ZQSprite* wound = m_woundNodes[m_currentWound];
     if (what == "close") {
         Common::sound.play("general:close");
-        closePicker();
+        m_picker.close();
         record(Kind::Plaster).state = heal_state::NotBegun;
         wound->setVisible(true);
         plasterTool->setScale(0);
@@ -128,7 +121,7 @@ void P005_Heal::woundplastOnClick(ZQSprite* node)
                                     call([this] { treatingWoundEnd(); }), delay(2),
                                     call([this, plaster] { bandClickable(plaster); })));
         Common::sound.play("P008:bandaid_8");
-        closePicker();
+        m_picker.close();
     }
 }
 

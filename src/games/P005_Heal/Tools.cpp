@@ -67,7 +67,7 @@ void P005_Heal::aimTipArrow(Kind kind)
         for (int draw = 0; draw < kMostDraws; ++draw) {
             const Entry& fish = m_fish[ZQUtils::randomInt(static_cast<int>(m_fish.size()))];
             if (kind == Kind::Hammer ? !fish.first : !fish.second)
-                return pointTipArrowAt(fish.node->getWorldPosition());
+                return pointTipArrowAt(fish.node->getWorldPosition(), kTipScale);
         }
         return;
     }
@@ -83,7 +83,7 @@ void P005_Heal::aimTipArrow(Kind kind)
             const int index = ZQUtils::randomInt(static_cast<int>(m_teeth.size()));
             ZQSprite* tooth = m_teeth[index];
             if (tooth->isVisible() && (index > 1 || !isShown(m_fish[index].node)))
-                return pointTipArrowAt(tooth->getWorldPosition());
+                return pointTipArrowAt(tooth->getWorldPosition(), kTipScale);
         }
         return;
     }
@@ -92,29 +92,22 @@ void P005_Heal::aimTipArrow(Kind kind)
         for (int draw = 0; draw < (mayRunOut ? 6 : kMostDraws); ++draw) {
             const int index = ZQUtils::randomInt(static_cast<int>(m_wounds.size()));
             if (m_wounds[index].node->isVisible() && !m_wounds[index].first)
-                return pointTipArrowAt(m_wounds[index].node->getWorldPosition());
+                return pointTipArrowAt(m_wounds[index].node->getWorldPosition(), kTipScale);
         }
         return;
     }
     case Kind::EyeDrops:
         if (!m_redEyes.empty()) {
             const ZQSprite* eye = m_redEyes[ZQUtils::randomInt(static_cast<int>(m_redEyes.size()))];
-            pointTipArrowAt(eye->getWorldPosition() + Vec2{5, -60});
+            pointTipArrowAt(eye->getWorldPosition() + Vec2{5, -60}, kTipScale);
         }
         return;
     case Kind::Drier:
         if (!m_droplets.empty())
-            pointTipArrowAt(m_droplets[ZQUtils::randomInt(static_cast<int>(m_droplets.size()))]->getWorldPosition());
+            pointTipArrowAt(m_droplets[ZQUtils::randomInt(static_cast<int>(m_droplets.size()))]->getWorldPosition(),
+                            kTipScale);
         return;
     }
-}
-
-void P005_Heal::pointTipArrowAt(Vec2 point)
-{
-    m_tipFrom = point;
-    m_tipTo = point;
-    m_tipScale = kTipScale;
-    startTipArrow();
 }
 
 void P005_Heal::toolOnMoving(ZQSprite* tool, ZQTouchEvent& event)
@@ -153,9 +146,11 @@ void P005_Heal::endToolUse(ZQSprite* tool, const ZQTouchEvent* /*event*/)
     ::Tool& each = kitTool(kindOf(tool));
     if (step->state != heal_state::UnderWay)
         m_toolbox.sendHome(each, kSecondsHome);
-    // The kit counts the step once and locks the tool at once, for good.
-    if (step->count <= 0 && !step->finished)
-        m_toolbox.finish(each);
+    // The step counts once, and the tool is locked at once, for good; its tick waits until it is back in the tray.
+    if (step->count <= 0 && !step->finished) {
+        m_toolbox.lock(each, true);
+        m_steps.finish(step->name);
+    }
     dropDrierParticles();
     const Kind kind = kindOf(tool);
     if (kind == Kind::EyeDrops && m_isCloseUp)
@@ -172,7 +167,7 @@ void P005_Heal::onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* step)
         Common::sound.play("general:sfx_04");
     tool->loadSpriteTextureRemoveSuffix("_");
     if (step->finished)
-        setMyToolVisible(tickOf(kindOf(tool)), true, 0.5f);
+        m_toolbox.showTick(kitTool(kindOf(tool)), 0.5f);
 }
 
 void P005_Heal::setToolsEnabled(bool on)
@@ -187,7 +182,7 @@ void P005_Heal::setToolsVisible(bool on)
 {
     for (int i = 0; i < kToolCount; ++i) {
         m_tools[i]->sprite().setVisible(on);
-        m_ticks[i]->setVisible(on && m_tools[i]->isDone());
+        m_tools[i]->tick()->setVisible(on && m_tools[i]->isDone());
     }
 }
 

@@ -68,17 +68,13 @@ void P008_Heal::updatePoint()
 {
     resetLeftEye(m_panda);
     resetRightEye(m_panda);
-    for (const Ref<ZQSprite>& blot : m_blots.all())
-        resetNodePoint(blot.get());
+    for (const Ref<ZQSprite>& blot : m_blots.all()) {
+        if (const auto rider = m_riders.find(blot.get()); rider != m_riders.end() && blot->isVisible())
+            rider->second.follow();
+    }
     for (const Ref<ZQSprite>& wound : m_wounds.all())
         m_riders[wound.get()].follow();
     countDwell();
-}
-
-void P008_Heal::resetNodePoint(const ZQSprite* blot) const
-{
-    if (const auto rider = m_riders.find(blot); rider != m_riders.end() && blot->isVisible())
-        rider->second.follow();
 }
 
 bool P008_Heal::showDialog(const std::string& layoutFile, layerJsonTag tag)
@@ -114,5 +110,5 @@ void P008_Heal::cheerIfCured(bool loop)
         return;
     m_panda->playAnimation("aniHappy", loop);
     // The base asks too, a little later; only the first request counts.
-    m_panda->setOnSkeletonCompleted([this](int track) { gameFinished(track); });
+    m_panda->setOnSkeletonCompleted([this](int /*track*/) { completeGame(); });
 }

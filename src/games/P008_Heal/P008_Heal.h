@@ -70,12 +70,8 @@ private:
     void tipStart() override { beginGuideListening(); }
     /// A tool is back in the tray.
     void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
+    /// The blots that show and the wounds follow their bones.
     void updatePoint();
-    /// The blot follows its bone while it shows; its rider found the bone once.
-    void resetNodePoint(const ZQSprite* blot) const;
-    /// The happy panda has had his cheer.
-    using TPBase::gameFinished;
-    void gameFinished(int /*track*/) { completeGame(); }
     /// False when the close-up's files are damaged.
     bool showDialog(const std::string& layoutFile, layerJsonTag tag);
     /// Counts the tool's step once, and shows its tick. The tool may still be picked up, and does nothing then.
@@ -89,19 +85,11 @@ private:
     bool initTools();
     Tool* initTool(LayoutParts& parts, Kind kind, ToolHandlers handlers);
     void addFirstToolHint();
-    /// What every tool does first.
-    // The kit's tools beside the tray's own handlers.
-    using TPBase::addListenerTo;
-    using TPBase::toolOnMoveEnded;
-    using TPBase::toolOnTouchAble;
-    bool toolOnTouchAble(Tool& tool, const engine::Touch& touch);
-    std::optional<bool> tool_OnMoving(const Tool& tool) const;
-    bool toolOnMoveEnded(const Tool& tool);
-    /// Makes the layout's sprite a tool, at home where it is.
-    Tool* addListenerTo(LayoutParts& parts, std::string_view name, const ToolFacts& facts, ToolHandlers handlers)
-    {
-        return m_tools.add(parts, name, facts, std::move(handlers));
-    }
+    // What every tool does first, before what it does of its own.
+    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch) override;
+    void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event) override;
+    /// Until the cage is open, only the screwdriver does anything.
+    bool mayBeUsed(const Tool& tool) const { return &tool == m_screwdriver || isCageOpen(); }
     /// The tool's tick, as its step counts.
     void seeRightMark(const Tool& tool) const { m_tools.showTick(tool); }
     /// Wounds stay where they are.

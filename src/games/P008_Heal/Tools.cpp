@@ -32,11 +32,26 @@ constexpr int kHeldZOrder = 10;
 bool P008_Heal::initTools()
 {
     m_tools.setTouching({.priority = std::nullopt, .isAnnounced = false, .releasesOnlyFromADrag = true});
-    m_tools.setRules({.pickUp = [this](Tool& tool, const Touch& touch) { return toolOnTouchAble(tool, touch); },
-                      .drag = [this](Tool& tool, ZQTouchEvent&) { return tool_OnMoving(tool); },
-                      .release = [this](Tool& tool, ZQTouchEvent&) { return toolOnMoveEnded(tool); }});
-    m_tools.setHandlers({.release = [this](Tool& tool, ZQTouchEvent&) { sendHomeAndHint(tool); },
-                         .landed = [this](Tool& tool) { onNotifyRestoreMyTool(&tool.sprite(), &tool.record()); }});
+    m_tools.setRules({.pickUp =
+                          [this](Tool& tool, const Touch& touch) {
+                              toolOnTouchAble(&tool.sprite(), touch);
+                              return mayBeUsed(tool);
+                          },
+                      // A finished tool, or one that must wait for the cage, does not follow the finger.
+                      .drag = [this](Tool& tool, ZQTouchEvent&) -> std::optional<bool> {
+                          if (!tool.isDone() && mayBeUsed(tool))
+                              return std::nullopt;
+                          return false;
+                      },
+                      .release =
+                          [this](Tool& tool, ZQTouchEvent& event) {
+                              toolOnMoveEnded(&tool.sprite(), event);
+                              return true;
+                          }});
+    // A tool that has no release of its own goes home, and the idle hint starts again; it lands as in the tray.
+    ToolHandlers handlers{.release = [this](Tool& tool, ZQTouchEvent&) { sendHomeAndHint(tool); }};
+    handlers.landed = trayHandlers<ToolHandlers>().landed;
+    m_tools.setHandlers(std::move(handlers));
     LayoutParts parts(*m_sceneJson);
     // The screwdriver and the saw make way for their close-ups, and do not go home from them.
     const auto homeUnlessAway = [this](Tool& tool, ZQTouchEvent&) {
@@ -74,15 +89,9 @@ bool P008_Heal::initTools()
 Tool* P008_Heal::initTool(LayoutParts& parts, Kind kind, ToolHandlers handlers)
 {
     const ToolPlace& place = kTools[static_cast<int>(kind)];
-    return addListenerTo(parts, place.node,
-                         {.step = place.step, .mayShake = kind == Kind::Screwdriver, .hintPoint = place.glovePoint},
-                         std::move(handlers));
-}
-
-std::optional<bool> P008_Heal::tool_OnMoving(const Tool& tool) const
-{
-    const bool mayMove = !tool.isDone() && (&tool == m_screwdriver || isCageOpen());
-    return mayMove ? std::nullopt : std::optional(false);
+    return m_tools.add(parts, place.node,
+                       {.step = place.step, .mayShake = kind == Kind::Screwdriver, .hintPoint = place.glovePoint},
+                       std::move(handlers));
 }
 
 void P008_Heal::addFirstToolHint()
@@ -95,24 +104,20 @@ void P008_Heal::addFirstToolHint()
     m_sceneJson->addChild(m_screwdriverGlove, 100);
 }
 
-bool P008_Heal::toolOnTouchAble(Tool& tool, const Touch& touch)
+void P008_Heal::toolOnTouchAble(ZQSprite* tool, const Touch& touch)
 {
-    ZQSprite& sprite = tool.sprite();
-    const bool isFood = &tool == m_food1.tool || &tool == m_food2.tool;
+    const bool isFood = tool == m_food1.sprite || tool == m_food2.sprite;
     Common::sound.play("general:sfx_03");
-    if (isFood || !isTicked(sprite))
+    if (isFood || !isTicked(*tool))
         stopToolSpriteGuide();
-    sprite.setZOrder(kHeldZOrder);
+    tool->setZOrder(kHeldZOrder);
     m_screwdriver->sprite().restoreSavedPosition();
-    if (&tool != m_screwdriver && !isCageOpen()) {
+    if (tool != &m_screwdriver->sprite() && !isCageOpen())
         askForScrewdriver();
-        return false;
-    }
-    if (isFood)
+    else if (isFood)
         pointAt(kMouthHint);
-    else if (!isTicked(sprite))
-        sprite.runAction(moveTo(0.1f, sprite.locationInParent(touch)));
-    return true;
+    else if (!isTicked(*tool))
+        tool->runAction(moveTo(0.1f, tool->locationInParent(touch)));
 }
 
 void P008_Heal::askForScrewdriver()
@@ -135,14 +140,13 @@ bool P008_Heal::moveToCloseUp(Tool& tool, bool arrived, const std::string& layou
     return true;
 }
 
-bool P008_Heal::toolOnMoveEnded(const Tool& tool)
+void P008_Heal::toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& /*event*/)
 {
-    if (&tool != m_screwdriver) {
+    if (tool != &m_screwdriver->sprite()) {
         m_screwdriverGlove->setVisible(false);
         m_screwdriver->sprite().stopAllActions();
         m_screwdriver->sprite().restoreSavedPosition(0.1f);
     }
-    return true;
 }
 
 void P008_Heal::onNotifyRestoreMyTool(ZQSprite* /*tool*/, MedicalRecord* /*record*/)

@@ -2,6 +2,7 @@
 
 #include "core/nurse/AnimationObject.h"
 #include "core/page/PBase.h"
+#include "framework/layout/ZQLayerJson.h"
 
 using namespace engine;
 
@@ -22,4 +23,14 @@ void BoneRider::follow() const
         m_seat.offset);
     if (m_seat.turns)
         m_rider->setRotation(m_seat.degrees - m_bone->worldRotation);
+}
+
+std::vector<BoneRider> ridersOf(const ZQLayerJson& layout, AnimationObject& holder, std::span<const BonePin> pins)
+{
+    std::vector<BoneRider> riders;
+    for (const BonePin& pin : pins) {
+        if (Node* node = layout.tryFind(pin.node))
+            riders.emplace_back(*node, holder, pin.bone, pin.seat);
+    }
+    return riders;
 }

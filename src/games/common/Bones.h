@@ -2,7 +2,11 @@
 
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 
+#include <span>
+#include <vector>
+
 class AnimationObject;
+class ZQLayerJson;
 
 // For what is drawn on an animal but is no part of its skeleton, looked up by name in every step; a `BoneRider` finds
 // its bone once. A missing bone logs an error and leaves the rider alone.
@@ -52,3 +56,14 @@ private:
     const engine::Bone* m_bone = nullptr;
     Seat m_seat;
 };
+
+/// A node of a layout on a bone, as a game lists what rides its animal.
+struct BonePin {
+    std::string_view node;
+    std::string_view bone;
+    BoneSeat seat;
+};
+
+/// A rider for each pin whose node the layout has, at the bone's place in the holder's parent, in the order of the
+/// pins. A missing bone is one logged error, as for any rider; the game checks for the nodes that it needs.
+std::vector<BoneRider> ridersOf(const ZQLayerJson& layout, AnimationObject& holder, std::span<const BonePin> pins);

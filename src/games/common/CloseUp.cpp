@@ -22,6 +22,16 @@ bool CloseUp::load(const std::string& layoutFile)
     return true;
 }
 
+bool CloseUp::adopt(ZQLayerJson* layout)
+{
+    if (!layout)
+        return false;
+    close();
+    m_layout = layout;
+    m_dialog = VDModalDialog::create(layout);
+    return true;
+}
+
 void CloseUp::setOnClick(Node* node, std::function<void()> handler)
 {
     ZQBase* button = ZQBase::convertToZQBase(node);

@@ -18,6 +18,8 @@ public:
 
     /// Takes the place of the one before. False, with a logged error, for a bad file.
     bool load(const std::string& layoutFile);
+    /// The same for a layout that the game has made and placed itself. False for null.
+    bool adopt(ZQLayerJson* layout);
     /// Null before the first load.
     ZQLayerJson* layout() const { return m_layout; }
     VDModalDialog* dialog() const { return m_dialog.get(); }
