@@ -1,7 +1,12 @@
+#include "core/nurse/AnimationObject.h"
+#include "core/page/PBase.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
+#include "framework/layout/LayoutText.h"
+#include "framework/layout/ZQLayerJson.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/common/Bones.h"
+#include "games/common/CloseUp.h"
 #include "games/common/Drawing.h"
 #include "games/common/FillingBar.h"
 #include "games/common/Shower.h"
@@ -30,6 +35,63 @@ TEST_F(Pieces, ARiderFindsItsBoneOnceAndFollowsIt)
     lost.follow();
     lost.follow();
     EXPECT_FALSE(lost.hasBone());
+}
+
+// The pins of a layout ride the holder's bones, scaled with it, each turned as its seat says.
+TEST_F(Pieces, ThePinsOfALayoutRideTheHoldersBonesInItsParent)
+{
+    puppet::write(*this);
+    writePicture("toy/red.png", 10, 10, colors::kRed);
+    const std::string red = picture("toy/red.png");
+    writeAsset("toy/page.json",
+               layoutOf(widget("Panel", "ani", R"("x": 300, "y": 200)") + "," + widget("ImageView", "patch", red) +
+                        "," + widget("ImageView", "spot", red + R"(, "x": 40, "y": 30)")));
+    ZQLayerJson* layout = add(ZQLayerJson::create("toy/page.json"));
+    ASSERT_NE(layout, nullptr);
+    AnimationObject* holder = AnimationObject::create(layout, "ani", "toy/puppet");
+    ASSERT_NE(holder, nullptr);
+    holder->setScale(1.5f);
+
+    const BonePin pins[] = {{"patch", "hand", {.offset = {5, 0}, .turns = true, .degrees = 10}},
+                            {"nowhere", "hand"},
+                            {"spot", "elbow", {.turns = true}}};
+    expectError("elbow");
+    const std::vector<BoneRider> riders = ridersOf(*layout, *holder, pins);
+    ASSERT_EQ(riders.size(), 2u) << "a node that the layout lacks has no rider";
+    for (const BoneRider& rider : riders)
+        rider.follow();
+    const Node* patch = layout->find("patch");
+    // The hand lies 50 along the arm, which stands 100 from the root, turned up.
+    EXPECT_THAT(patch->getPosition(), IsNear(holder->getPosition() + Vec2{100, 50} * 1.5f + Vec2{5, 0}));
+    EXPECT_NEAR(patch->getRotation(), 10 - 90, 0.01f);
+    EXPECT_FALSE(riders[1].hasBone());
+    EXPECT_EQ(layout->find("spot")->getPosition(), (Vec2{40, 30})) << "without its bone, it stays where it is";
+}
+
+// A close-up that the game made and placed itself opens as it was placed, not at the window's scale.
+TEST_F(Pieces, AnAdoptedCloseUpOpensAsTheGamePlacedIt)
+{
+    writePicture("toy/red.png", 40, 40, colors::kRed);
+    writeAsset("toy/picker.json",
+               layoutOf(widget("ImageView", "strip", picture("toy/red.png") + R"(, "x": 100, "y": 100)")));
+    ZQLayerJson* picker = ZQLayerJson::create("toy/picker.json");
+    ASSERT_NE(picker, nullptr);
+    picker->setPosition({20, 10});
+    picker->setScale(0.9f);
+
+    CloseUp closeUp;
+    ASSERT_TRUE(closeUp.adopt(picker));
+    EXPECT_FALSE(closeUp.adopt(nullptr));
+    EXPECT_EQ(closeUp.layout(), picker) << "a refused layout leaves the one before";
+    Node* strip = picker->find("strip");
+    int clicks = 0;
+    closeUp.setOnClick(strip, [&] { ++clicks; });
+    closeUp.show(scene());
+    run(1);
+    EXPECT_FLOAT_EQ(picker->getScale(), 0.9f);
+    EXPECT_EQ(picker->getPosition(), (Vec2{20, 10}));
+    finger.tap(strip->getWorldPosition());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Pieces, DrawsAHiddenNodeIntoARenderTexture)

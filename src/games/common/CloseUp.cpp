@@ -13,13 +13,7 @@ constexpr int kZOrder = 102;
 
 bool CloseUp::load(const std::string& layoutFile)
 {
-    ZQLayerJson* layout = createWindowLayout(layoutFile);
-    if (!layout)
-        return false;
-    close();
-    m_layout = layout;
-    m_dialog = VDModalDialog::create(layout);
-    return true;
+    return adopt(createWindowLayout(layoutFile));
 }
 
 bool CloseUp::adopt(ZQLayerJson* layout)
