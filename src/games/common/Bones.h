@@ -23,9 +23,10 @@ inline void turnWithBone(engine::Node& rider, ZQSkeletonAnimation& animal, std::
 
 /// Where a rider sits on its bone.
 struct BoneSeat {
-    engine::Vec2 offset; ///< Added to the bone's place.
-    bool turns = false;  ///< The rider turns as the bone does.
-    float degrees = 0;   ///< And this much further.
+    engine::Vec2 offset;     ///< Added to the bone's place.
+    bool turns = false;      ///< The rider turns as the bone does.
+    float degrees = 0;       ///< And this much further.
+    bool whileShown = false; ///< Only while the rider is shown: a hidden one stays where it is.
 };
 
 /// Keeps a node that is drawn on an animal, but is no part of its skeleton, on a bone, which it finds once: a missing
