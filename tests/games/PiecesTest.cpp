@@ -102,13 +102,12 @@ TEST_F(Pieces, TheElephantPacedByHisAnimationsShowersFromTheEndOfHisBreath)
     Common::sound.preload("P002");
     ElephantShower shower;
     std::vector<std::string> told;
-    ASSERT_TRUE(shower.build(scene(), {.position = {400, 300},
-                                       .sound = "P002:shower",
-                                       .pace = ElephantShower::Pace::ByAnimation,
-                                       .aimsWater = false,
-                                       .completed = [&](int track) {
-                                           told.push_back(shower.elephant()->getAnimationName(track));
-                                       }}));
+    ASSERT_TRUE(shower.build(
+        scene(), {.position = {400, 300},
+                  .sound = "P002:shower",
+                  .pace = ElephantShower::Pace::ByAnimation,
+                  .aimsWater = false,
+                  .completed = [&](int track) { told.push_back(shower.elephant()->getAnimationName(track)); }}));
     ZQSkeletonAnimation& elephant = *shower.elephant();
     ParticleSystem& water = *shower.water();
     const float breath = elephant.getAnimation("aniWater01")->duration;

@@ -54,6 +54,33 @@ TEST_F(Play, CrocodileFallsThoughAnotherToolIsTakenAsTheRopeParts)
     EXPECT_LT(distance(saw.getPosition(), sawHome), 0.1f);
 }
 
+// Another tool taken first calls the saw: it is put back in its place unheard, and bobs there.
+TEST_F(Play, CrocodileSawBobsInItsPlaceWhenAnotherToolIsTakenFirst)
+{
+    CrocodilePlayer player;
+    begin(kPage, player);
+    ZQSprite& saw = player.part("handsaw");
+    const Vec2 home = saw.getPosition();
+    saw.setPosition(home + Vec2{-40, 60});
+    finger.down(centerOf(player.part("scissor")));
+    float lowest = saw.getPosition().y;
+    float highest = lowest;
+    bool isHeard = false;
+    for (int step = 0; step < 40; ++step) {
+        run(1 / 60.f);
+        lowest = std::min(lowest, saw.getPosition().y);
+        highest = std::max(highest, saw.getPosition().y);
+        isHeard = isHeard || isSounding("general:sfx_04");
+        EXPECT_FLOAT_EQ(saw.getPosition().x, home.x);
+    }
+    EXPECT_FALSE(isHeard) << "no tool has landed";
+    EXPECT_NEAR(lowest, home.y, 0.01f);
+    EXPECT_NEAR(highest, home.y + 30, 1);
+    finger.up();
+    run(0.5f);
+    EXPECT_LT(distance(saw.getPosition(), home), 0.1f);
+}
+
 TEST_F(Play, CrocodileTakesAnotherFingerOnceTheScissorsHaveCut)
 {
     CrocodilePlayer player;
