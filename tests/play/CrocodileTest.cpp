@@ -81,6 +81,28 @@ TEST_F(Play, CrocodileSawBobsInItsPlaceWhenAnotherToolIsTakenFirst)
     EXPECT_LT(distance(saw.getPosition(), home), 0.1f);
 }
 
+// While their skeleton cuts the net in their stead, the scissors stay hidden, whatever other tool the child takes.
+TEST_F(Play, CrocodileScissorsStayHiddenWhileTheirSkeletonCuts)
+{
+    CrocodilePlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isShown(player.part("scissor2")); });
+    player.release();
+    ZQSprite& scissor = player.part("scissor");
+    for (const char* other : {"forceps", "laserLayer"}) {
+        finger.down(centerOf(player.part(other)));
+        run(0.3f);
+        EXPECT_FALSE(player.isShown(scissor)) << other << " taken";
+        finger.up();
+        run(0.3f);
+        EXPECT_FALSE(player.isShown(scissor)) << other << " let go";
+    }
+    playUntil(player, [&] { return player.isFinished("CutNet"); });
+    run(0.5f);
+    EXPECT_TRUE(player.isShown(scissor));
+    EXPECT_LT(distance(scissor.getPosition(), scissor.getSavedPosition()), 0.1f);
+}
+
 TEST_F(Play, CrocodileTakesAnotherFingerOnceTheScissorsHaveCut)
 {
     CrocodilePlayer player;

@@ -68,6 +68,8 @@ private:
     bool askForSaw(Tool& tool);
     bool askForScissor(Tool& tool);
     void stopScissor();
+    /// Unheard, as a tool that was never let go there.
+    void putScissorBack(float seconds);
     bool tool_OnMoving(Tool& tool, ZQTouchEvent& event);
     void toolOnMoveEnded(Tool& tool);
     static void bob(ZQSprite& tool);

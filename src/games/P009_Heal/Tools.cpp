@@ -159,8 +159,7 @@ bool P009_Heal::askForScissor(Tool& tool)
         m_hintGlove->setRotation(90);
     }
     m_hintGlove->setVisible(true);
-    stopScissor();
-    scissor.restoreSavedPosition();
+    putScissorBack(0);
     bob(scissor);
     return true;
 }
@@ -171,6 +170,14 @@ void P009_Heal::stopScissor()
     ZQSprite& scissor = m_scissor->sprite();
     scissor.stopAllActions();
     scissor.setEnabled(true, true);
+}
+
+// Hidden, the scissors' skeleton cuts the net in their stead, and they fly home from where it ends.
+void P009_Heal::putScissorBack(float seconds)
+{
+    stopScissor();
+    if (m_scissor->sprite().isVisible())
+        m_tools.sendHome(*m_scissor, seconds, true, false);
 }
 
 void P009_Heal::bob(ZQSprite& tool)
@@ -216,10 +223,8 @@ void P009_Heal::toolOnMoveEnded(Tool& tool)
     // Once the rope is sawn the saw is on its way home, and nothing may stop it.
     if (&tool != m_saw && !isDone(steps::kSawLine))
         m_tools.sendHome(*m_saw, kSecondsBackInPlace, true, false);
-    if (&tool != m_scissor && !isDone(steps::kCutNet)) {
-        stopScissor();
-        m_scissor->sprite().restoreSavedPosition(kSecondsBackInPlace);
-    }
+    if (&tool != m_scissor && !isDone(steps::kCutNet))
+        putScissorBack(kSecondsBackInPlace);
 
     switch (tool.kind<Kind>()) {
     case Kind::Saw:
