@@ -23,8 +23,8 @@ constexpr std::int64_t kMillisecondsBetweenSplashes = 299;
 
 bool ElephantShower::build(Node& parent, const Look& look)
 {
-    // Each steps in the order it was made. Paced by his animations, the water steps before him, and so starts in the
-    // step after his breath ends.
+    // Nodes step in the order they were made. Paced by his animations, the water steps before him, and so starts in
+    // the step after his breath ends.
     const bool isWaterFirst = look.pace == Pace::ByAnimation;
     Ref<ParticleSystem> water = isWaterFirst ? ParticleSystem::create(kWater) : nullptr;
     const std::string stem = kSkeleton;
