@@ -1,7 +1,7 @@
+#include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
-#include "engine/scene/Director.h"
 #include "games/common/Bones.h"
 #include "games/common/CloseUp.h"
 #include "games/common/Drawing.h"

@@ -219,17 +219,14 @@ void P011_BoneCureLayer::onTouchJoinBoneEnd(ZQSprite* piece, ZQTouchEvent& /*eve
 
 void P011_BoneCureLayer::saveToolStatus(ZQSprite* piece)
 {
-    piece->saveCurrentPosition();
-    piece->saveCurrentRotate();
-    piece->saveCurrentScale();
-    piece->saveCurrentZOrder();
+    PBase::saveToolStatus(piece);
 }
 
 void P011_BoneCureLayer::restoreToolStatus(ZQSprite* piece, float seconds, bool stopFirst)
 {
     // The veil keeps swallowing meanwhile, so nothing below is touched either.
     m_layout->setEnabled(false, true);
-    const auto landed = [this, piece] { onNotifyOverToolRestored(piece); };
+    const auto landed = [this, piece] { onPieceHome(piece); };
     if (m_game) {
         m_game->flyToolHome(piece, seconds, stopFirst, landed);
         return;
@@ -240,7 +237,7 @@ void P011_BoneCureLayer::restoreToolStatus(ZQSprite* piece, float seconds, bool 
     landed();
 }
 
-void P011_BoneCureLayer::onNotifyOverToolRestored(ZQSprite* piece)
+void P011_BoneCureLayer::onPieceHome(ZQSprite* piece)
 {
     m_layout->setEnabled(true, true);
     piece->restoreSavedZOrder();

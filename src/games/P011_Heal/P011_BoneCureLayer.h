@@ -55,7 +55,8 @@ private:
     static void saveToolStatus(ZQSprite* piece);
     /// The layer ignores touches until the piece is back.
     void restoreToolStatus(ZQSprite* piece, float seconds, bool stopFirst);
-    void onNotifyOverToolRestored(ZQSprite* piece);
+    /// The piece is back: the layer takes touches again, and the piece its saved z order.
+    void onPieceHome(ZQSprite* piece);
 
     engine::Size m_winSize;
     ZQLayerJson* m_layout = nullptr;
