@@ -122,6 +122,9 @@ TEST_F(PlayCar, SendsALooseWireEndHomeUnlessItIsTakenOnItsWay)
     finger.down(centerOf(end));
     run(0.5f);
     EXPECT_GT(distance(end.getPosition(), home), 20);
+    const Vec2 taken = end.getPosition();
+    finger.moveBy({-60, 0});
+    EXPECT_NEAR(end.getPosition().x, taken.x - 60, 2) << "it follows the finger again";
     finger.up();
     run(0.5f);
     EXPECT_EQ(end.getPosition(), home);
