@@ -27,12 +27,6 @@ protected:
 
 } // namespace
 
-TEST_F(Play, CarRepair)
-{
-    CarPlayer player;
-    playThrough(Car::kPage, "car", player);
-}
-
 TEST_F(PlayCar, GivesThreeMedalsAtAChildsPace)
 {
     start();
@@ -133,6 +127,6 @@ TEST_F(PlayCar, SendsALooseWireEndHomeUnlessItIsTakenOnItsWay)
 
 namespace {
 
-const KnownPlayer<CarPlayer> kKnown(Car::kPage);
+const KnownPlayer<CarPlayer> kKnown(Car::kPage, "car");
 
 } // namespace
