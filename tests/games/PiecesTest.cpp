@@ -1,5 +1,6 @@
 #include "core/nurse/AnimationObject.h"
 #include "core/page/PBase.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/layout/LayoutText.h"
@@ -29,6 +30,15 @@ TEST_F(Pieces, ARiderFindsItsBoneOnceAndFollowsIt)
     rider.follow();
     EXPECT_THAT(plaster->getPosition(), IsNear(animal->getBoneWorldPosition("hand") + Vec2{5, 0}));
     EXPECT_NEAR(plaster->getRotation(), 10 - animal->findBone("hand")->worldRotation, 0.01f);
+
+    // Seated only while shown, a hidden rider stays where it was left.
+    const BoneRider shownOnly(*plaster, *animal, "hand", {.offset = {-40, 0}, .whileShown = true});
+    plaster->setVisible(false);
+    shownOnly.follow();
+    EXPECT_THAT(plaster->getPosition(), IsNear(animal->getBoneWorldPosition("hand") + Vec2{5, 0}));
+    plaster->setVisible(true);
+    shownOnly.follow();
+    EXPECT_THAT(plaster->getPosition(), IsNear(animal->getBoneWorldPosition("hand") + Vec2{-40, 0}));
 
     expectError("elbow");
     const BoneRider lost(*plaster, *animal, "elbow");
@@ -69,7 +79,7 @@ TEST_F(Pieces, ThePinsOfALayoutRideTheHoldersBonesInItsParent)
 }
 
 // A close-up that the game made and placed itself opens as it was placed, not at the window's scale.
-TEST_F(Pieces, AnAdoptedCloseUpOpensAsTheGamePlacedIt)
+TEST_F(Pieces, AWrappedLayoutOpensAsTheGamePlacedIt)
 {
     writePicture("toy/red.png", 40, 40, colors::kRed);
     writeAsset("toy/picker.json",
@@ -80,8 +90,8 @@ TEST_F(Pieces, AnAdoptedCloseUpOpensAsTheGamePlacedIt)
     picker->setScale(0.9f);
 
     CloseUp closeUp;
-    ASSERT_TRUE(closeUp.adopt(picker));
-    EXPECT_FALSE(closeUp.adopt(nullptr));
+    ASSERT_TRUE(closeUp.wrap(picker));
+    EXPECT_FALSE(closeUp.wrap(nullptr));
     EXPECT_EQ(closeUp.layout(), picker) << "a refused layout leaves the one before";
     Node* strip = picker->find("strip");
     int clicks = 0;
@@ -148,4 +158,110 @@ TEST_F(Pieces, TheElephantShowersWhileHeldAndStopsWhenLetGo)
     EXPECT_FALSE(isSounding("P010:shower_10"));
 }
 
+// Paced by his animations, the water waits for the whole of his breath, and a press let go before it ends gives only a
+// splash.
+TEST_F(Pieces, TheElephantPacedByHisAnimationsShowersFromTheEndOfHisBreath)
+{
+    Common::sound.preload("P002");
+    ElephantShower shower;
+    std::vector<std::string> told;
+    ASSERT_TRUE(shower.build(
+        scene(), {.position = {400, 300},
+                  .sound = "P002:shower",
+                  .pace = ElephantShower::Pace::ByAnimation,
+                  .aimsWater = false,
+                  .completed = [&](int track) { told.push_back(shower.elephant()->getAnimationName(track)); }}));
+    ZQSkeletonAnimation& elephant = *shower.elephant();
+    ParticleSystem& water = *shower.water();
+    const float breath = elephant.getAnimation("aniWater01")->duration;
+    const float breathOut = elephant.getAnimation("aniWater03")->duration;
+    ASSERT_GT(breath, 0.3f);
+    int soaks = 0;
+
+    shower.press([&] { ++soaks; });
+    run(breath - 0.1f);
+    EXPECT_FALSE(water.isActive());
+    EXPECT_EQ(soaks, 0);
+    run(0.2f);
+    EXPECT_EQ(elephant.getAnimationName(), "aniWater02");
+    EXPECT_TRUE(water.isActive());
+    EXPECT_TRUE(isSounding("P002:shower"));
+    run(1);
+    EXPECT_EQ(soaks, 1) << "once, as the water starts";
+    shower.release();
+    EXPECT_FALSE(water.isActive());
+    EXPECT_FALSE(isSounding("P002:shower"));
+    EXPECT_EQ(elephant.getAnimationName(), "aniWater03");
+    run(breathOut + 0.1f);
+    EXPECT_EQ(elephant.getAnimationName(), "aniIdle");
+    EXPECT_THAT(told, testing::IsSupersetOf({"aniWater01", "aniWater03"})) << "the game hears his passes too";
+
+    shower.press([&] { ++soaks; });
+    run(0.1f);
+    shower.release();
+    EXPECT_EQ(elephant.getAnimationName(), "aniWater01") << "he finishes his breath";
+    ASSERT_TRUE(runUntil([&] { return water.isActive(); }, breath));
+    EXPECT_EQ(elephant.getAnimationName(), "aniWater03");
+    run(0.15f);
+    EXPECT_FALSE(water.isActive()) << "a splash of 0.1 s";
+    EXPECT_FALSE(isSounding("P002:shower"));
+    EXPECT_EQ(soaks, 1);
+}
+
+// The game's own close-up: while it is open its veil takes every touch in the window that its pieces do not take first,
+// to the window's very edge; closed, the page takes them again.
+TEST_F(Pieces, AGamesOwnCloseUpTakesEveryTouchOutsideItsPiecesWhileItIsOpen)
+{
+    writePicture("toy/panel.png", 100, 100, colors::kBlue);
+    const Size window = director().getWinSize();
+    const Vec2 edge{window.width - 2, 2};
+    ZQSprite* below = ZQSprite::create("toy/panel.png");
+    int belowTaps = 0;
+    below->clickAble = true;
+    below->setOnClick([&] { ++belowTaps; });
+    add(below, {window.width - 50, 50});
+
+    struct Case {
+        const char* what;
+        CloseUp::Own own;
+        float wait;
+    };
+    const Case cases[] = {
+        {"shrinking over a veil in the page", {.zOrder = 5, .veilZOrder = 4, .growSeconds = 0.2f}, 0.5f},
+        {"fading away with its veil", {.zOrder = 5, .closing = CloseUp::Closing::FadesAway, .closeSeconds = 0.5f}, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        // Off the window's middle, as a close-up laid out for a narrower screen may be.
+        const Ref<ZQLayer> panel = ZQLayer::create();
+        panel->setPosition({-200, 0});
+        ZQSprite* piece = ZQSprite::create("toy/panel.png");
+        piece->setPosition({200, 200});
+        piece->blockTouches(-100001);
+        int pieceTaps = 0;
+        piece->setOnClick([&] { ++pieceTaps; });
+        panel->addChild(piece);
+        belowTaps = 0;
+
+        CloseUp closeUp;
+        closeUp.adopt(scene(), *panel, row.own);
+        closeUp.show(scene());
+        run(0.6f);
+        ASSERT_EQ(panel->getParent(), &scene());
+        finger.tap(edge);
+        finger.tap(piece->getWorldPosition());
+        EXPECT_EQ(belowTaps, 0);
+        EXPECT_EQ(pieceTaps, 1);
+
+        closeUp.close(row.wait);
+        EXPECT_FALSE(closeUp.isOpen());
+        run(row.wait + 0.6f);
+        finger.tap(edge);
+        EXPECT_EQ(belowTaps, 1);
+        if (row.own.closing == CloseUp::Closing::FadesAway)
+            EXPECT_EQ(panel->getParent(), nullptr);
+        else
+            EXPECT_FALSE(panel->isVisible());
+    }
+}
 } // namespace

@@ -33,7 +33,7 @@ bool P005_Heal::initWoundplast()
     picker->setAnchorPoint({0.5f, 0.5f});
     picker->setPosition({m_visibleSize.width * 0.5f, m_visibleSize.height * 0.5f});
     picker->setScale(0.9f);
-    if (!m_picker.adopt(picker))
+    if (!m_picker.wrap(picker))
         return false;
     // In the page from the start, closed; its dialog takes what its strips do not.
     VDModalDialog* dialog = m_picker.dialog();

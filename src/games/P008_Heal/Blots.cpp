@@ -46,7 +46,8 @@ void P008_Heal::initRiders()
     for (ZQSprite* blot : m_blots.all()) {
         const std::string bone = m_sceneJson->getSubKeyByNode(blot);
         if (m_panda->hasBone(bone))
-            m_riders[blot] = BoneRider(*blot, *m_panda, bone, {.offset = blotOffset, .turns = true});
+            m_riders[blot] =
+                BoneRider(*blot, *m_panda, bone, {.offset = blotOffset, .turns = true, .whileShown = true});
     }
     const Size size = seat->getContentSize();
     const Vec2 woundOffset = m_panda->getSavedPosition() - Vec2{size.width, size.height / 2 + 60} + place;

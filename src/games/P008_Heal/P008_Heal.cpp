@@ -69,7 +69,7 @@ void P008_Heal::updatePoint()
     resetLeftEye(m_panda);
     resetRightEye(m_panda);
     for (const Ref<ZQSprite>& blot : m_blots.all()) {
-        if (const auto rider = m_riders.find(blot.get()); rider != m_riders.end() && blot->isVisible())
+        if (const auto rider = m_riders.find(blot.get()); rider != m_riders.end())
             rider->second.follow();
     }
     for (const Ref<ZQSprite>& wound : m_wounds.all())
