@@ -186,7 +186,8 @@ void P008_Heal::cutChain()
     stopSawSounds();
     m_closeUp.close();
     m_saw->sprite().setVisible(true);
-    m_saw->sprite().restoreSavedPosition();
+    // Back in its place at once, unheard: the child let go of the close-up's saw, not of this one.
+    m_tools.sendHome(*m_saw, 0, false, false);
     resetToolSpriteGuide();
 }
 

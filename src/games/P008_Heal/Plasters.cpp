@@ -115,8 +115,7 @@ void P008_Heal::onAidChoose(const ZQSprite* plaster)
     ++m_plasteredCount;
     finishCure();
 
-    m_strip->sprite().restoreSavedPosition();
-    m_strip->sprite().restoreSavedRotate();
+    m_tools.sendHome(*m_strip, 0, false, false);
     offerStripAgain();
     m_closeUp.close();
 }

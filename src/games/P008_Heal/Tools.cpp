@@ -144,8 +144,8 @@ void P008_Heal::toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& /*event*/)
 {
     if (tool != &m_screwdriver->sprite()) {
         m_screwdriverGlove->setVisible(false);
-        m_screwdriver->sprite().stopAllActions();
-        m_screwdriver->sprite().restoreSavedPosition(0.1f);
+        // It stops bobbing and is put back in its place, unheard.
+        m_tools.sendHome(*m_screwdriver, 0.1f, false, false);
     }
 }
 
