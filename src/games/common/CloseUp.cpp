@@ -16,10 +16,26 @@ bool CloseUp::load(const std::string& layoutFile)
     ZQLayerJson* layout = createWindowLayout(layoutFile);
     if (!layout)
         return false;
-    close();
-    m_layout = layout;
-    m_dialog = VDModalDialog::create(layout);
+    take(*layout);
     return true;
+}
+
+bool CloseUp::load(const std::string& layoutFile, float scale)
+{
+    ZQLayerJson* layout = createWindowLayout(layoutFile);
+    if (!layout)
+        return false;
+    // The dialog opens its content at the scale that the content has when the dialog takes it.
+    layout->setScale(scale);
+    take(*layout);
+    return true;
+}
+
+void CloseUp::take(ZQLayerJson& layout)
+{
+    close();
+    m_layout = &layout;
+    m_dialog = VDModalDialog::create(&layout);
 }
 
 void CloseUp::setOnClick(Node* node, std::function<void()> handler)
@@ -51,6 +67,12 @@ void CloseUp::setOnBackKey(std::function<void()> handler)
 
 void CloseUp::show(Node& page)
 {
+    showSilently(page);
+    Common::sound.play("general:open");
+}
+
+void CloseUp::showSilently(Node& page)
+{
     m_isOpen = true;
     if (!m_dialog->getParent())
         page.addChild(m_dialog, kZOrder);
@@ -58,7 +80,12 @@ void CloseUp::show(Node& page)
     m_dialog->stopAllActions();
     m_dialog->setVisible(false);
     m_dialog->show(VDModalDialogAnimationType::EaseBack);
-    Common::sound.play("general:open");
+}
+
+void CloseUp::addTo(Node& page, int zOrder)
+{
+    if (!m_dialog->getParent())
+        page.addChild(m_dialog, zOrder);
 }
 
 void CloseUp::close()

@@ -18,6 +18,8 @@ public:
 
     /// Takes the place of the one before. False, with a logged error, for a bad file.
     bool load(const std::string& layoutFile);
+    /// The same, shown at that scale rather than the window's.
+    bool load(const std::string& layoutFile, float scale);
     /// Null before the first load.
     ZQLayerJson* layout() const { return m_layout; }
     VDModalDialog* dialog() const { return m_dialog.get(); }
@@ -32,12 +34,19 @@ public:
 
     /// Adds it to the page and opens it, with "general:open"; one that was closed opens again as it was left.
     void show(engine::Node& page);
+    /// The same without a sound.
+    void showSilently(engine::Node& page);
+    /// Adds it to the page now, closed, at that z order rather than the usual one: what runs inside it, such as a
+    /// creature that roams there, goes on before it is first shown.
+    void addTo(engine::Node& page, int zOrder);
     /// Silent; nothing unless it is open.
     void close();
     /// From `show` to `close`. Unlike the dialog's own state, this does not change as tools fly home.
     bool isOpen() const { return m_isOpen; }
 
 private:
+    void take(ZQLayerJson& layout);
+
     engine::Ref<VDModalDialog> m_dialog;
     ZQLayerJson* m_layout = nullptr;
     bool m_isOpen = false;
