@@ -21,11 +21,8 @@ void P012_Heal::onBandaging(ZQSprite* tool)
     MedicalRecord& record = recordOf(tool);
     if (record.state == heal_state::UnderWay || !m_lump->isVisible())
         return;
-    const Rect reach = Rect::around(tool->getContentRectInWorld().center(), {2 * kLumpReach, 2 * kLumpReach});
-    if (!m_lump->getContentRectInWorld().intersects(reach))
+    if (!takeToTheLump(tool))
         return;
-    stopTipArrow();
-    lockTool(tool, true);
     tool->runAction(scaleTo(kShrinkSeconds, 0));
     m_fascia->runAction(sequence(delay(kStripWait), show()));
     setToolsEnabled(false, "");

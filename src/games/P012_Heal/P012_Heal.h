@@ -104,6 +104,8 @@ private:
 
     // Ice.cpp
 
+    /// Whether the tool's middle has reached the lump on her body: if so, the tip arrow stops and the tool is locked.
+    bool takeToTheLump(ZQSprite* tool);
     void onReducingLump(ZQSprite* tool);
     void reduceLumpEnd(ZQSprite* tool);
 
