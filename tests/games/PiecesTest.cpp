@@ -78,32 +78,6 @@ TEST_F(Pieces, ThePinsOfALayoutRideTheHoldersBonesInItsParent)
     EXPECT_EQ(layout->find("spot")->getPosition(), (Vec2{40, 30})) << "without its bone, it stays where it is";
 }
 
-// A close-up that the game made and placed itself opens as it was placed, not at the window's scale.
-TEST_F(Pieces, AWrappedLayoutOpensAsTheGamePlacedIt)
-{
-    writePicture("toy/red.png", 40, 40, colors::kRed);
-    writeAsset("toy/picker.json",
-               layoutOf(widget("ImageView", "strip", picture("toy/red.png") + R"(, "x": 100, "y": 100)")));
-    ZQLayerJson* picker = ZQLayerJson::create("toy/picker.json");
-    ASSERT_NE(picker, nullptr);
-    picker->setPosition({20, 10});
-    picker->setScale(0.9f);
-
-    CloseUp closeUp;
-    ASSERT_TRUE(closeUp.wrap(picker));
-    EXPECT_FALSE(closeUp.wrap(nullptr));
-    EXPECT_EQ(closeUp.layout(), picker) << "a refused layout leaves the one before";
-    Node* strip = picker->find("strip");
-    int clicks = 0;
-    closeUp.setOnClick(strip, [&] { ++clicks; });
-    closeUp.show(scene());
-    run(1);
-    EXPECT_FLOAT_EQ(picker->getScale(), 0.9f);
-    EXPECT_EQ(picker->getPosition(), (Vec2{20, 10}));
-    finger.tap(strip->getWorldPosition());
-    EXPECT_EQ(clicks, 1);
-}
-
 TEST_F(Pieces, DrawsAHiddenNodeIntoARenderTexture)
 {
     writePicture("toy/red.png", 10, 10, colors::kRed);

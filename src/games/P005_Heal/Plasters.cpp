@@ -26,20 +26,12 @@ std::string whatItIs(const Node* node)
 
 bool P005_Heal::initWoundplast()
 {
-    ZQLayerJson* picker = ZQLayerJson::create(kPicker);
-    if (!picker)
+    if (!m_picker.load(kPicker, 0.9f))
         return false;
-    picker->setIgnoreAnchorPointForPosition(false);
-    picker->setAnchorPoint({0.5f, 0.5f});
-    picker->setPosition({m_visibleSize.width * 0.5f, m_visibleSize.height * 0.5f});
-    picker->setScale(0.9f);
-    if (!m_picker.wrap(picker))
-        return false;
+    ZQLayerJson* picker = m_picker.layout();
     // In the page from the start, closed; its dialog takes what its strips do not.
-    VDModalDialog* dialog = m_picker.dialog();
-    dialog->setNewTouchPriority(kDialogPriority);
-    dialog->setPosition({0, 0});
-    addChild(dialog, kDialogZOrder);
+    m_picker.dialog()->setNewTouchPriority(kDialogPriority);
+    m_picker.addTo(*this, kDialogZOrder);
 
     bool isWhole = true;
     const auto offer = [&](const std::string& name, std::string what, bool isPressed) {

@@ -173,9 +173,7 @@ void P005_Heal::onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* step)
 void P005_Heal::setToolsEnabled(bool on)
 {
     // The kit locks and unlocks at once, so that no tool on its way home slips through.
-    for (::Tool* each : m_tools)
-        m_toolbox.lock(*each, !on || each->isDone());
-    m_toolbox.setToolsEnabled(on);
+    m_toolbox.setToolsUsable(on);
 }
 
 void P005_Heal::setToolsVisible(bool on)
