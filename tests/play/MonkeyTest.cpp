@@ -124,6 +124,26 @@ TEST_F(Monkey, ClampWaitsInTheTrayWhileThePliersHoldItsFish)
     EXPECT_TRUE(runUntil([&] { return isInTray("tool_clamp_fish") && clamp.moveAble; }, 1));
 }
 
+// A step's tick shows half a second after its tool is back in the tray, not as the step counts.
+TEST_F(Monkey, ATickWaitsForItsToolToBeBackInTheTray)
+{
+    playUntil(player, [this] { return record(steps::kStunFish).count == 1 && isInTray("tool_stun_fish"); });
+    ZQSprite& hammer = part("tool_stun_fish");
+    const ZQSprite& tick = part("right_stun_fish");
+    const ZQSprite& fish = part("piranha_1");
+    ASSERT_TRUE(player.press(hammer));
+    player.steer(
+        hammer, P005_Heal::kHammerHead, [&] { return centerOf(fish); }, [&] { return !hammer.isVisible(); });
+    player.release();
+    ASSERT_TRUE(runUntil([this] { return record(steps::kStunFish).finished; }, 4));
+    EXPECT_FALSE(tick.isVisible()) << "as the step counts";
+    run(0.6f);
+    EXPECT_TRUE(isInTray("tool_stun_fish"));
+    EXPECT_FALSE(tick.isVisible()) << "as the hammer lands";
+    run(0.4f);
+    EXPECT_TRUE(tick.isVisible());
+}
+
 TEST_F(Monkey, FinishedToolIsLockedAtOnceAndStaysInTheTray)
 {
     ZQSprite& tweezers = part("tool_pull_out_tooth");
