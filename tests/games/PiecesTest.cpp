@@ -1,4 +1,5 @@
 #include "core/nurse/AnimationObject.h"
+#include "core/page/Bones.h"
 #include "core/page/PBase.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
@@ -6,7 +7,6 @@
 #include "framework/layout/LayoutText.h"
 #include "framework/layout/ZQLayerJson.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
-#include "games/common/Bones.h"
 #include "games/common/CloseUp.h"
 #include "games/common/Drawing.h"
 #include "games/common/FillingBar.h"

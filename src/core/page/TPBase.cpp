@@ -1,6 +1,7 @@
 #include "core/page/TPBase.h"
 
 #include "core/nurse/AnimationObject.h"
+#include "core/page/Bones.h"
 #include "engine/actions/Actions.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "services/Common.h"
@@ -106,11 +107,8 @@ void TPBase::setMyToolVisible(Node* tool, bool visible, float wait)
 void TPBase::resetNodePoint(std::string_view spriteName, std::string_view boneName, Vec2 offset, float degrees)
 {
     auto* sprite = m_sceneJson->tryFind<ZQSprite>(spriteName);
-    const Bone* bone = m_animal ? m_animal->querySkeleton()->skeleton().findBone(boneName) : nullptr;
-    if (!sprite || !bone)
-        return;
-    sprite->setPosition(getAnimationWorldPoint(m_animal, bone) + offset);
-    sprite->setRotation(degrees - bone->worldRotation);
+    if (sprite && m_animal)
+        BoneRider(*sprite, *m_animal, boneName, {.offset = offset, .turns = true, .degrees = degrees}).follow();
 }
 
 void TPBase::resetPosInWindow(Node* node) const

@@ -52,7 +52,8 @@ protected:
     static void openMoveAble(ZQBase* tool) { tool->moveAble = true; }
     static void closeMoveAble(ZQBase* tool) { tool->moveAble = false; }
 
-    /// Puts a layout sprite on a bone of the animal; nothing when either is missing.
+    /// Puts a layout sprite on a bone of the animal, once, as a `BoneRider` (core/page/Bones.h) does in every step;
+    /// nothing when either is missing. A game that keeps a node on a bone keeps a rider instead.
     void resetNodePoint(std::string_view sprite, std::string_view bone, engine::Vec2 offset, float degrees);
     static engine::Vec2 getNodeWorldPoint(const engine::Node* node) { return node->getWorldPosition(); }
     void resetPosInWindow(engine::Node* node) const;

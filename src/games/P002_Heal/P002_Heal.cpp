@@ -234,11 +234,11 @@ void P002_Heal::update(float)
 {
     resetLeftEye(m_pHippo);
     resetRightEye(m_pHippo);
-    resetNodePoint();
+    pinOverlays();
     showBubble();
 }
 
-void P002_Heal::resetNodePoint()
+void P002_Heal::pinOverlays()
 {
     for (const BoneRider& rider : m_riders)
         rider.follow();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/page/Bones.h"
 #include "core/page/PBase.h"
-#include "games/common/Bones.h"
 #include "games/common/Shower.h"
 #include "games/common/StepBook.h"
 #include "games/common/Targets.h"
@@ -64,7 +64,7 @@ private:
     void initRiders();
     /// Keeps them on their bones: the water on the elephant's trunk, and on the hippo every bladder, wound, sore spot
     /// and the bug while shown, and the mud.
-    void resetNodePoint();
+    void pinOverlays();
     void showBubble();
     void checkMark();
     /// A painted blob has not yet been rubbed in.

@@ -2,10 +2,10 @@
 
 #include "core/content/StepNames.h"
 #include "core/nurse/AnimationObject.h"
+#include "core/page/Bones.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
-#include "games/common/Bones.h"
 #include "games/common/LayoutParts.h"
 #include "services/Common.h"
 #include "utils/ZQUtils.h"

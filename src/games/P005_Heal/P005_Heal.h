@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/page/Bones.h"
 #include "core/page/TPBase.h"
-#include "games/common/Bones.h"
 #include "games/common/CloseUp.h"
 #include "games/common/StepBook.h"
 #include "games/common/Tools.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/page/Bones.h"
 #include "core/page/PBase.h"
-#include "games/common/Bones.h"
 #include "games/common/SlidingDish.h"
 #include "games/common/StepBook.h"
 #include "games/common/Tools.h"

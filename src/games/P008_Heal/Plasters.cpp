@@ -1,7 +1,7 @@
+#include "core/page/Bones.h"
 #include "engine/actions/Actions.h"
 #include "framework/touch/ZQActions.h"
 #include "games/P008_Heal/P008_Heal.h"
-#include "games/common/Bones.h"
 #include "games/common/LayoutParts.h"
 #include "games/common/Pointing.h"
 #include "services/Common.h"

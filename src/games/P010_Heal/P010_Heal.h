@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/page/Bones.h"
 #include "core/page/PBase.h"
-#include "games/common/Bones.h"
 #include "games/common/CloseUp.h"
 #include "games/common/Shower.h"
 #include "games/common/SlidingDish.h"

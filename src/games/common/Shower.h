@@ -66,7 +66,6 @@ public:
     void release();
     /// The water and its sound stop at once; he goes on as he was.
     void stopWater();
-    bool isHeld() const { return m_isHeld; }
 
 private:
     void startWater();

@@ -33,7 +33,6 @@ Tool* Toolbox::add(ZQSprite* sprite, const ToolFacts& facts, ToolHandlers handle
     tool->m_sprite = sprite;
     tool->m_kind = facts.kind;
     tool->m_tick = facts.tick ? facts.tick : sprite->getChildByTag(kTickTag);
-    tool->m_hintTarget = facts.hintTarget;
     tool->m_handlers = std::move(handlers);
     if (facts.step.empty()) {
         tool->m_ownRecord = std::make_unique<MedicalRecord>();

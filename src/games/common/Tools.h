@@ -27,10 +27,9 @@ struct ToolFacts {
     std::string_view step; ///< Its step in the book. Without one, its record is its own and counts nothing.
     /// Shown when its step is done. By default the tool's child tagged `kTickTag`, where it has one.
     engine::Node* tick = nullptr;
-    bool isHinted = true;               ///< The idle hint may point the tool out while its step is unfinished.
-    bool mayShake = true;               ///< And shake it.
-    engine::Vec2 hintPoint;             ///< Where the hint's glove points for its step, in the layout.
-    engine::Node* hintTarget = nullptr; ///< What the tool works on, for `pointAt`; the game may change it.
+    bool isHinted = true;   ///< The idle hint may point the tool out while its step is unfinished.
+    bool mayShake = true;   ///< And shake it.
+    engine::Vec2 hintPoint; ///< Where the hint's glove points for its step, in the layout.
 };
 
 /// What a game's tools do. Each may be left out; `drag` answers whether the tool follows the finger this time.
@@ -72,7 +71,7 @@ struct ToolRules {
     std::function<bool(Tool&, ZQTouchEvent&)> release;
 };
 
-/// A tool of the game: a sprite of its layout with a kind, a step, a home, a tick and a hint target.
+/// A tool of the game: a sprite of its layout with a kind, a step, a home and a tick.
 class Tool {
 public:
     ZQSprite& sprite() const { return *m_sprite; }
@@ -91,8 +90,6 @@ public:
     /// Where it rests in the tray, in its parent's space: its place when it was added, or when the game last saved it.
     engine::Vec2 home() const;
     engine::Node* tick() const { return m_tick; }
-    engine::Node* hintTarget() const { return m_hintTarget; }
-    void setHintTarget(engine::Node* target) { m_hintTarget = target; }
 
     /// Whether the game has locked it, which a flight home does not change.
     bool isLocked() const { return m_isLocked; }
@@ -105,7 +102,6 @@ private:
     MedicalRecord* m_record = nullptr;
     std::unique_ptr<MedicalRecord> m_ownRecord;
     engine::Node* m_tick = nullptr;
-    engine::Node* m_hintTarget = nullptr;
     bool m_isLocked = false;
     ToolHandlers m_handlers;
 };
@@ -114,7 +110,7 @@ private:
 /// said the tool does, and is the one way that tools are locked and sent home: a tool is locked by its draggable flag
 /// alone, at once, and the page is never disabled for it.
 ///
-///     m_tools.setHandlers({.pickUp = [this](Tool& tool, const Touch&) { pointAt(tool.hintTarget()); },
+///     m_tools.setHandlers({.pickUp = [this](Tool& tool, const Touch&) { pointAt(targetOf(tool)); },
 ///                          .drag = [this](Tool& tool, ZQTouchEvent&) { return moveTool(tool); },
 ///                          .release = [this](Tool& tool, ZQTouchEvent&) { m_tools.sendHome(tool); }});
 ///     m_forceps = m_tools.add(parts, "forceps", {.kind = kForceps, .step = steps::kToothForceps});

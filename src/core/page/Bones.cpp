@@ -1,4 +1,4 @@
-#include "games/common/Bones.h"
+#include "core/page/Bones.h"
 
 #include "core/nurse/AnimationObject.h"
 #include "core/page/PBase.h"

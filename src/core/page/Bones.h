@@ -8,22 +8,8 @@
 class AnimationObject;
 class ZQLayerJson;
 
-// For what is drawn on an animal but is no part of its skeleton, looked up by name in every step; a `BoneRider` finds
-// its bone once. A missing bone logs an error and leaves the rider alone.
-
-/// Puts the rider at the bone's `getBoneWorldPosition` plus `offset`.
-inline void rideBone(engine::Node& rider, ZQSkeletonAnimation& animal, std::string_view bone, engine::Vec2 offset = {})
-{
-    if (const engine::Bone* found = animal.findBone(bone))
-        rider.setPosition(animal.getBoneWorldPosition(found) + offset);
-}
-
-/// Turns the rider as the bone is turned, and `degrees` further.
-inline void turnWithBone(engine::Node& rider, ZQSkeletonAnimation& animal, std::string_view bone, float degrees = 0)
-{
-    if (const engine::Bone* found = animal.findBone(bone))
-        rider.setRotation(degrees - found->worldRotation);
-}
+// What is drawn on an animal but is no part of its skeleton rides one of its bones: a `BoneRider` finds the bone once,
+// and a missing bone is one logged error that leaves the rider alone.
 
 /// Where a rider sits on its bone.
 struct BoneSeat {
