@@ -4,12 +4,6 @@
 using namespace engine;
 using namespace bear;
 
-TEST_F(Play, Bear)
-{
-    BearPlayer player;
-    playThrough(kPage, "bear", player);
-}
-
 namespace {
 
 int beesLeft(const BearPlayer& player)
@@ -130,6 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Play, BearStitchAtAPace, testing::Values(4.f, 34.f));
 
 namespace {
 
-const KnownPlayer<BearPlayer> kKnown(kPage);
+const KnownPlayer<BearPlayer> kKnown(kPage, "bear");
 
 } // namespace

@@ -1,13 +1,8 @@
 #include "play/players/BoaPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace boa;
-
-TEST_F(Play, Boa)
-{
-    BoaPlayer player;
-    playThrough(kPage, "boa", player);
-}
 
 TEST_F(Play, BoaHasItsOwnSoundsReady)
 {
@@ -144,3 +139,5 @@ TEST_F(Play, BoaStartsEveryVisitWithAWholeEgg)
         EXPECT_TRUE(player.part("egg").isVisible()) << "after " << taps << " taps";
     }
 }
+
+const KnownPlayer<BoaPlayer> kKnown(kPage, "boa");

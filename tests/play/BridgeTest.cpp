@@ -1,4 +1,5 @@
 #include "play/players/BridgePlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace bridge;
@@ -40,12 +41,6 @@ int changedPixels(const Image& one, const Image& other, const Rect& box, bool in
 }
 
 } // namespace
-
-TEST_F(Play, Bridge)
-{
-    BridgePlayer player;
-    playThrough(Bridge::kPage, "bridge", player);
-}
 
 TEST_F(PlayBridge, GivesThreeMedalsAtAChildsPace)
 {
@@ -222,3 +217,5 @@ TEST_F(PlayBridge, KeepsEachRopesStretchOnItsOwn)
     EXPECT_FALSE(near.isVisible());
     EXPECT_EQ(part("rope_2_point").getContentSize(), part("rope_1_point").getContentSize());
 }
+
+const KnownPlayer<BridgePlayer> kKnown(Bridge::kPage, "bridge");

@@ -1,4 +1,5 @@
 #include "play/players/BurntTreePlayer.h"
+#include "play/runner/Players.h"
 
 #include <ranges>
 
@@ -48,12 +49,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(Play, BurntTree)
-{
-    BurntTreePlayer player;
-    playThrough(Burnt::kPage, "burnt", player);
-}
 
 TEST_F(PlayBurntTree, GivesThreeMedalsAtAChildsPace)
 {
@@ -208,3 +203,5 @@ TEST_F(PlayBurntTree, AFireSprayedInPartStillLooksAlight)
     ASSERT_TRUE(runUntil([&] { return !BurntTreePlayer::isBurning(tree); }, 2));
     EXPECT_LT(fire.getScale(), 0.1f);
 }
+
+const KnownPlayer<BurntTreePlayer> kKnown(Burnt::kPage, "burnt");

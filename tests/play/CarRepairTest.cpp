@@ -27,12 +27,6 @@ protected:
 
 } // namespace
 
-TEST_F(Play, CarRepair)
-{
-    CarPlayer player;
-    playThrough(Car::kPage, "car", player);
-}
-
 TEST_F(PlayCar, GivesThreeMedalsAtAChildsPace)
 {
     start();
@@ -108,6 +102,6 @@ TEST_F(PlayCar, BurstsATyreThatCanBePumpedAgain)
 
 namespace {
 
-const KnownPlayer<CarPlayer> kKnown(Car::kPage);
+const KnownPlayer<CarPlayer> kKnown(Car::kPage, "car");
 
 } // namespace

@@ -30,12 +30,6 @@ bool isWithin(const Rect& inner, const Rect& outer)
 
 } // namespace
 
-TEST_F(Play, Crocodile)
-{
-    CrocodilePlayer player;
-    playThrough(kPage, "crocodile", player);
-}
-
 TEST_F(Play, CrocodileFallsThoughAnotherToolIsTakenAsTheRopeParts)
 {
     CrocodilePlayer player;
@@ -212,6 +206,6 @@ TEST_F(Play, CrocodileLooksAtTheFingerInBothScenes)
 
 namespace {
 
-const KnownPlayer<CrocodilePlayer> kKnown(kPage);
+const KnownPlayer<CrocodilePlayer> kKnown(kPage, "crocodile");
 
 } // namespace

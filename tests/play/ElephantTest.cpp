@@ -4,12 +4,6 @@
 using namespace engine;
 using namespace elephant;
 
-TEST_F(Play, Elephant)
-{
-    ElephantPlayer player;
-    playThrough(kPage, "elephant", player);
-}
-
 TEST_F(Play, ElephantLocksTheAurilaveAfterTheLeftNostrilComesSecond)
 {
     ElephantPlayer player;
@@ -45,6 +39,6 @@ TEST_F(Play, ElephantsOwnRecordsCountBesideThePagesAndAMissIsNoOtherRecord)
 
 namespace {
 
-const KnownPlayer<ElephantPlayer> kKnown(kPage);
+const KnownPlayer<ElephantPlayer> kKnown(kPage, "elephant");
 
 } // namespace

@@ -5,12 +5,6 @@
 using namespace engine;
 using namespace giraffe;
 
-TEST_F(Play, Giraffe)
-{
-    GiraffePlayer player;
-    playThrough(kPage, "giraffe", player);
-}
-
 namespace {
 
 P011_Stomach* openStomach(Play& play, GiraffePlayer& player)
@@ -151,6 +145,6 @@ TEST_F(Play, GiraffeLooseVertebraDroppedOffItsPlaceGoesBack)
 
 namespace {
 
-const KnownPlayer<GiraffePlayer> kKnown(kPage);
+const KnownPlayer<GiraffePlayer> kKnown(kPage, "giraffe");
 
 } // namespace

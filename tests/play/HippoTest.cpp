@@ -4,12 +4,6 @@
 using namespace engine;
 using namespace hippo;
 
-TEST_F(Play, Hippo)
-{
-    HippoPlayer player;
-    playThrough(kPage, "hippo", player);
-}
-
 namespace {
 
 int countParticleSystems(const Node& parent)
@@ -206,6 +200,6 @@ TEST_F(Play, HippoToolCaughtOnItsWayHomeStillLandsOnItsDish)
 
 namespace {
 
-const KnownPlayer<HippoPlayer> kKnown(kPage);
+const KnownPlayer<HippoPlayer> kKnown(kPage, "hippo");
 
 } // namespace

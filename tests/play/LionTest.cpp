@@ -27,12 +27,6 @@ public:
 
 } // namespace
 
-TEST_F(Play, Lion)
-{
-    LionPlayer player;
-    playThrough(P001_Heal::kPage, "lion", player);
-}
-
 TEST_F(Lion, OpensOnlyForALongSwipeUpTheMuzzle)
 {
     const Rect muzzle = player.part("ani").getContentRectInWorld();
@@ -129,6 +123,6 @@ TEST_F(Lion, HintsAtAnotherToolAfterTheBrushing)
 
 namespace {
 
-const KnownPlayer<LionPlayer> kKnown(P001_Heal::kPage);
+const KnownPlayer<LionPlayer> kKnown(P001_Heal::kPage, "lion");
 
 } // namespace

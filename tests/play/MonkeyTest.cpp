@@ -38,12 +38,6 @@ public:
 
 } // namespace
 
-TEST_F(Play, Monkey)
-{
-    MonkeyPlayer player;
-    playThrough(P005_Heal::kPage, "monkey", player);
-}
-
 TEST_F(Monkey, RopeRestsAtItsEndsAndAMissComesBack)
 {
     ZQSprite& rope = part("string");
@@ -227,6 +221,6 @@ void Monkey::checkClosedPicker(const ZQLayerJson& picker, int wounds)
 
 namespace {
 
-const KnownPlayer<MonkeyPlayer> kKnown(P005_Heal::kPage);
+const KnownPlayer<MonkeyPlayer> kKnown(P005_Heal::kPage, "monkey");
 
 } // namespace

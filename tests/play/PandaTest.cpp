@@ -14,12 +14,6 @@ int countShownDialogs(const Node& page)
 
 } // namespace
 
-TEST_F(Play, Panda)
-{
-    PandaPlayer player;
-    playThrough(kPage, "panda", player);
-}
-
 TEST_F(Play, PandaAsksForTheScrewdriverFirst)
 {
     PandaPlayer player;
@@ -126,6 +120,6 @@ TEST_F(Play, PandaBackKeyClosesThePlastersFirst)
 
 namespace {
 
-const KnownPlayer<PandaPlayer> kKnown(kPage);
+const KnownPlayer<PandaPlayer> kKnown(kPage, "panda");
 
 } // namespace

@@ -4,12 +4,6 @@
 using namespace engine;
 using namespace parrot;
 
-TEST_F(Play, Parrot)
-{
-    ParrotPlayer player;
-    playThrough(kPage, "parrot", player);
-}
-
 // The idle hint begins before the tray rises, and bobs a tool by 10 while it waits below the screen; the tray's
 // arrival must still set every tool down on its own place, and keep that as its home.
 TEST_F(Play, ParrotToolsRiseToTheirPlacesThoughTheHintBobbedThemBelow)
@@ -66,7 +60,7 @@ TEST_F(Play, ParrotSendsTheBandageBackUntilTheLumpIsIced)
 
 namespace {
 
-const KnownPlayer<ParrotPlayer> kKnown(kPage);
+const KnownPlayer<ParrotPlayer> kKnown(kPage, "parrot");
 
 } // namespace
 

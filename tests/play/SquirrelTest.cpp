@@ -4,12 +4,6 @@
 using namespace engine;
 using namespace squirrel;
 
-TEST_F(Play, Squirrel)
-{
-    SquirrelPlayer player;
-    playThrough(kPage, "squirrel", player);
-}
-
 // A step that ends while its tool is still being dragged sends the tool home; it must not be picked up again after.
 TEST_F(Play, SquirrelLocksASprayThatEndedItsStepInTheChildsHand)
 {
@@ -68,6 +62,6 @@ TEST_F(Play, SquirrelGivesTheCreamToolBackWhenTheCreamIsUsedUp)
 
 namespace {
 
-const KnownPlayer<SquirrelPlayer> kKnown(kPage);
+const KnownPlayer<SquirrelPlayer> kKnown(kPage, "squirrel");
 
 } // namespace

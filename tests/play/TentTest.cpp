@@ -1,4 +1,5 @@
 #include "play/players/TentPlayer.h"
+#include "play/runner/Players.h"
 
 using namespace engine;
 using namespace tent;
@@ -25,12 +26,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(Play, Tent)
-{
-    TentPlayer player;
-    playThrough(Tent::kPage, "tent", player);
-}
 
 TEST_F(PlayTent, GivesThreeMedalsAtAChildsPace)
 {
@@ -158,3 +153,5 @@ TEST_F(PlayTent, LaysTheBagDownWhereItIsLetGo)
     playUntil(player, [] { return endDialog() != nullptr; });
     EXPECT_TRUE(part("sleep").isVisible());
 }
+
+const KnownPlayer<TentPlayer> kKnown(Tent::kPage, "tent");

@@ -5,12 +5,6 @@
 using namespace engine;
 using namespace zebra;
 
-TEST_F(Play, Zebra)
-{
-    ZebraPlayer player;
-    playThrough(kPage, "zebra", player);
-}
-
 namespace {
 
 /// The zebra moves while the bone at her mouth does.
@@ -196,6 +190,6 @@ TEST_F(Play, ZebraNeedleWaitsBeyondTheNextLineAfterEachStitch)
 
 namespace {
 
-const KnownPlayer<ZebraPlayer> kKnown(kPage);
+const KnownPlayer<ZebraPlayer> kKnown(kPage, "zebra");
 
 } // namespace

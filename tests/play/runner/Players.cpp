@@ -5,3 +5,9 @@ std::map<int, std::function<std::unique_ptr<Player>()>>& knownPlayers()
     static std::map<int, std::function<std::unique_ptr<Player>()>> players;
     return players;
 }
+
+std::map<int, std::string>& knownPictureNames()
+{
+    static std::map<int, std::string> names;
+    return names;
+}
