@@ -8,12 +8,8 @@
 #include "hub/dialogs/GameOrnament.h"
 #include "hub/entities/MiniGame.h"
 #include "hub/entities/Ornamental.h"
-#include "play/players/BoaPlayer.h"
-#include "play/players/BridgePlayer.h"
-#include "play/players/BurntTreePlayer.h"
 #include "play/players/Dresser.h"
 #include "play/players/FeedingPlayer.h"
-#include "play/players/TentPlayer.h"
 #include "play/runner/Play.h"
 #include "play/runner/Players.h"
 
@@ -40,18 +36,16 @@ struct Game {
     std::unique_ptr<Player> player;
 };
 
-// The players that the boa's and the timed games' play-throughs do not make known by themselves.
-const KnownPlayer<boa::BoaPlayer> kKnownBoa(boa::kPage);
-const KnownPlayer<burnt::BurntTreePlayer> kKnownBurntTrees(burnt::Burnt::kPage);
-const KnownPlayer<feeding::FeedingPlayer> kKnownFeeding(feeding::Dinner::kPage);
-const KnownPlayer<tent::TentPlayer> kKnownTent(tent::Tent::kPage);
-const KnownPlayer<bridge::BridgePlayer> kKnownBridge(bridge::Bridge::kPage);
-
-/// Every game of that kind on the map, in the order of the save's lists, each with its known player.
+/// Every game of that kind on the map, in the order of the save's lists, each with its known player. The feeding game,
+/// whose play-through is a test of its own, is the one whose player is not known.
 std::vector<Game> gamesOf(roster::Kind kind)
 {
     std::vector<Game> games;
     for (const int page : roster::numbersOf({kind})) {
+        if (page == feeding::Dinner::kPage) {
+            games.push_back({page, std::make_unique<feeding::FeedingPlayer>()});
+            continue;
+        }
         const auto known = knownPlayers().find(page);
         if (known == knownPlayers().end())
             throw std::runtime_error(fmt::format("no player is known for the game {}", page));
