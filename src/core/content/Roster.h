@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct Row {
     Kind kind = Kind::Page;
 
     // On the hub's map.
-    /// Its skeleton under game/skeleton/, drawn in assets/hub/.
+    /// Its skeleton under game/skeleton/: the `data-skeleton` of its drawing in assets/hub/patients/ or places/.
     std::string_view skeleton;
     /// The scale that the skeleton is built at.
     float scale = 1;
