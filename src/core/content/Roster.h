@@ -33,7 +33,8 @@ struct Row {
     Kind kind = Kind::Page;
 
     // On the hub's map.
-    /// Its skeleton under game/skeleton/: the `data-skeleton` of its drawing in assets/hub/patients/ or places/.
+    /// Its skeleton under game/skeleton/: the `data-skeleton` of its drawing, a patient's in assets/hub/patients/, a
+    /// site's in assets/hub/places/.
     std::string_view skeleton;
     /// The scale that the skeleton is built at.
     float scale = 1;
