@@ -1,7 +1,9 @@
+#include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/common/Bones.h"
+#include "games/common/CloseUp.h"
 #include "games/common/Drawing.h"
 #include "games/common/FillingBar.h"
 #include "games/common/Shower.h"
@@ -86,4 +88,60 @@ TEST_F(Pieces, TheElephantShowersWhileHeldAndStopsWhenLetGo)
     EXPECT_FALSE(isSounding("P010:shower_10"));
 }
 
+// The game's own close-up: while it is open its veil takes every touch in the window that its pieces do not take first,
+// to the window's very edge; closed, the page takes them again.
+TEST_F(Pieces, AGamesOwnCloseUpTakesEveryTouchOutsideItsPiecesWhileItIsOpen)
+{
+    writePicture("toy/panel.png", 100, 100, colors::kBlue);
+    const Size window = director().getWinSize();
+    const Vec2 edge{window.width - 2, 2};
+    ZQSprite* below = ZQSprite::create("toy/panel.png");
+    int belowTaps = 0;
+    below->clickAble = true;
+    below->setOnClick([&] { ++belowTaps; });
+    add(below, {window.width - 50, 50});
+
+    struct Case {
+        const char* what;
+        CloseUp::Own own;
+        float wait;
+    };
+    const Case cases[] = {
+        {"shrinking over a veil in the page", {.zOrder = 5, .veilZOrder = 4, .growSeconds = 0.2f}, 0.5f},
+        {"fading away with its veil", {.zOrder = 5, .closing = CloseUp::Closing::FadesAway, .closeSeconds = 0.5f}, 0},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        // Off the window's middle, as a close-up laid out for a narrower screen may be.
+        const Ref<ZQLayer> panel = ZQLayer::create();
+        panel->setPosition({-200, 0});
+        ZQSprite* piece = ZQSprite::create("toy/panel.png");
+        piece->setPosition({200, 200});
+        piece->blockTouches(-100001);
+        int pieceTaps = 0;
+        piece->setOnClick([&] { ++pieceTaps; });
+        panel->addChild(piece);
+        belowTaps = 0;
+
+        CloseUp closeUp;
+        closeUp.adopt(scene(), *panel, row.own);
+        closeUp.show(scene());
+        run(0.6f);
+        ASSERT_EQ(panel->getParent(), &scene());
+        finger.tap(edge);
+        finger.tap(piece->getWorldPosition());
+        EXPECT_EQ(belowTaps, 0);
+        EXPECT_EQ(pieceTaps, 1);
+
+        closeUp.close(row.wait);
+        EXPECT_FALSE(closeUp.isOpen());
+        run(row.wait + 0.6f);
+        finger.tap(edge);
+        EXPECT_EQ(belowTaps, 1);
+        if (row.own.closing == CloseUp::Closing::FadesAway)
+            EXPECT_EQ(panel->getParent(), nullptr);
+        else
+            EXPECT_FALSE(panel->isVisible());
+    }
+}
 } // namespace

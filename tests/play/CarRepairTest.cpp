@@ -100,6 +100,31 @@ TEST_F(PlayCar, BurstsATyreThatCanBePumpedAgain)
     playUntil(player, [&] { return page.isMiniGameCompleted(); });
 }
 
+// Let go off its mate, a wire end slides home; taken again on its way, it stays in the finger.
+TEST_F(PlayCar, SendsALooseWireEndHomeUnlessItIsTakenOnItsWay)
+{
+    start();
+    playUntil(player, [&] { return player.closeUp(kWiring) != nullptr; });
+    player.release();
+    run(1);
+    ZQSprite& end = *player.closeUp(kWiring)->find<ZQSprite>("left1");
+    const Vec2 home = end.getPosition();
+    finger.drag(centerOf(end), centerOf(end) + Vec2{0, -120});
+    run(0.15f);
+    ASSERT_GT(distance(end.getPosition(), home), 20) << "it is on its way";
+
+    finger.down(centerOf(end));
+    run(0.5f);
+    EXPECT_GT(distance(end.getPosition(), home), 20);
+    const Vec2 taken = end.getPosition();
+    finger.moveBy({-60, 0});
+    EXPECT_NEAR(end.getPosition().x, taken.x - 60, 2) << "it follows the finger again";
+    finger.up();
+    run(0.5f);
+    EXPECT_EQ(end.getPosition(), home);
+    EXPECT_TRUE(end.moveAble);
+}
+
 namespace {
 
 const KnownPlayer<CarPlayer> kKnown(Car::kPage, "car");

@@ -51,13 +51,9 @@ void P010_Heal::releaseNeedle(Tool& needle)
 void P010_Heal::DealWithSutureWound()
 {
     lowerToolBar(true);
-    showVeil(true);
     m_sutureNeedle->setNewTouchPriority(-100001);
     m_sutureNeedle->touchPriority = -100001;
-    m_sutureCloseUp->setVisible(true);
-    m_sutureCloseUp->setScale(0);
-    m_sutureCloseUp->runAction(scaleTo(0.2f, 1));
-    Common::sound.play("general:open");
+    m_sutureCloseUp.show(*this);
 }
 
 void P010_Heal::onTouchSutureBegin()
@@ -127,12 +123,11 @@ void P010_Heal::stitch(int stitchNumber)
     m_wound2->runAction(sequence(scaleTo(0.1f, 1, 0.05f), delay(0.5f)));
     m_wound1->setScaleX(0.1f);
     lowerToolBar(false);
-    m_sutureCloseUp->runAction(sequence(scaleTo(0.3f, 0), call([this] { showVeil(false); }), hide()));
     m_toolInHand = steps::kSutureWound;
     removeSprite(m_sutureNeedle, steps::kSutureWound);
-    onNotifyOverToolRestored(&m_needle->sprite());
+    toolLanded(*m_needle);
     resetToolSpriteGuide();
-    Common::sound.play("general:close");
+    m_sutureCloseUp.close();
 }
 
 void P010_Heal::onTouchSutureEnd()

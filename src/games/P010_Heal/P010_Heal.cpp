@@ -3,7 +3,6 @@
 #include "core/content/StepNames.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ClippingNode.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Polygon.h"
 #include "engine/scene/Sprite.h"
@@ -85,8 +84,8 @@ void P010_Heal::loadJsonLayer(LayoutParts& parts)
     m_cured1 = parts.node("layer_cured1");
     m_cured2 = parts.node("layer_cured2");
     m_arrowLayer = parts.node("layer_arrow");
-    m_boneCloseUp = parts.node("layer_xray");
-    m_sutureCloseUp = parts.node("layer_suture");
+    m_boneLayer = parts.node("layer_xray");
+    m_sutureLayer = parts.node("layer_suture");
     m_glovesOnJavelin1 = parts.sprite("img_shoutao2");
     m_glovesOnJavelin2 = parts.sprite("img_shoutao3");
     m_javelin = parts.sprite("img_javelin");
@@ -106,29 +105,16 @@ void P010_Heal::loadJsonLayer(LayoutParts& parts)
 
     for (Node* layer : {m_toolBar, m_cured1, m_cured2, m_arrowLayer})
         countAnchor(*layer);
-    for (Node* closeUp : {m_boneCloseUp.get(), m_sutureCloseUp.get()}) {
+    for (Node* closeUp : {m_boneLayer.get(), m_sutureLayer.get()}) {
         countAnchor(*closeUp);
         closeUp->setVisible(false);
         closeUp->removeFromParent();
         addChild(closeUp, kCloseUpZOrder);
     }
-
-    // The veil darkens the screen behind a close-up and swallows every touch that its pieces do not take first.
-    m_veil = ZQLayer::create();
-    m_veil->clickAble = true;
-    m_veil->noClickMoveEffect();
-    m_veil->touchPriority = -1;
-    m_veil->swallowTouches = true;
-    m_veil->setIgnoreAnchorPointForPosition(false);
-    m_veil->setAnchorPoint({0.5f, 0.5f});
-    m_veil->setPosition(m_visibleCenter);
-    m_veil->setVisible(false);
-    ColorLayer* shade = ColorLayer::create({0, 0, 0, 150}, m_winSize * 2);
-    shade->setIgnoreAnchorPointForPosition(false);
-    shade->setAnchorPoint({0.5f, 0.5f});
-    shade->setPosition(Vec2{m_winSize.width, m_winSize.height} / 2);
-    m_veil->addChild(shade);
-    addChild(m_veil, kVeilZOrder);
+    // Each grows over a veil of its own, which the needle and the pieces of bone come before.
+    const CloseUp::Own closeUp{.zOrder = kCloseUpZOrder, .veilZOrder = kVeilZOrder, .growSeconds = 0.2f};
+    m_boneCloseUp.adopt(*this, *m_boneLayer, closeUp);
+    m_sutureCloseUp.adopt(*this, *m_sutureLayer, closeUp);
 
     m_zebra->setSlotsToSetupPose();
     m_zebra->setOnSkeletonCompleted(this, &P010_Heal::onAnimationCompleted);
@@ -153,6 +139,8 @@ void P010_Heal::loadJsonLayer(LayoutParts& parts)
     }
     for (Node* layer : {m_cured1, m_cured2})
         m_riders.emplace_back(*layer, *m_zebra, "wound");
+    m_arrowRider = BoneRider(*m_arrowLayer, *m_zebra, "wound");
+    parts.made(m_arrowRider.hasBone() ? m_zebra : nullptr);
     for (const BoneRider& rider : m_riders)
         parts.made(rider.hasBone() ? m_zebra : nullptr);
 
@@ -245,10 +233,10 @@ void P010_Heal::initHurtLayer(LayoutParts& parts)
     m_goodBone->setVisible(false);
 
     ZQUtils::randomize();
-    m_variant = ZQUtils::randomInt(3);
-    m_gauzeBone = kGauzeBones[m_variant];
-    Node* badBone = badBones[m_variant];
-    m_bandageLayer = bandages[m_variant];
+    const int variant = ZQUtils::randomInt(3);
+    const char* gauzeBone = kGauzeBones[variant];
+    Node* badBone = badBones[variant];
+    m_bandageLayer = bandages[variant];
     countAnchor(*m_bandageLayer);
     for (Node* layer : {badBone, m_bandageLayer}) {
         for (const Ref<Node>& child : layer->getChildren()) {
@@ -276,8 +264,11 @@ void P010_Heal::initHurtLayer(LayoutParts& parts)
     }
     badBone->setVisible(true);
     if (!parts.made(m_mark) || !parts.made(m_fracture) || !parts.made(m_roll) ||
-        !parts.made(m_wraps.size() >= kWraps ? m_roll : nullptr) || !parts.made(m_zebra->findBone(m_gauzeBone)))
+        !parts.made(m_wraps.size() >= kWraps ? m_roll : nullptr) || !parts.made(m_zebra->findBone(gauzeBone)))
         return;
+    // The wraps lie on the bandaged bone, in the bandage's layer.
+    for (Node* wrap : m_wraps)
+        m_riders.emplace_back(*wrap, *m_zebra, gauzeBone, BoneSeat{.acrossParents = true});
 
     m_roll->moveAble = true;
     m_roll->noClickMoveEffect();
@@ -325,13 +316,7 @@ void P010_Heal::update(float /*seconds*/)
     for (const BoneRider& rider : m_riders)
         rider.follow();
     if (!m_areGlovesGripping && !m_isArrowOut)
-        rideBone(*m_arrowLayer, *m_zebra, "wound");
-    if (const Bone* gauze = m_zebra->findBone(m_gauzeBone)) {
-        const Vec2 point = m_bandageLayer->convertToNodeSpace(
-            m_zebra->getParent()->convertToWorldSpace(m_zebra->getBoneWorldPosition(gauze)));
-        for (Node* wrap : m_wraps)
-            wrap->setPosition(point);
-    }
+        m_arrowRider.follow();
 }
 
 void P010_Heal::removeSprite(Node* /*node*/, std::string_view step)
@@ -364,13 +349,13 @@ void P010_Heal::cureIsOK(std::string_view step)
         m_steps.finish(step);
 }
 
-void P010_Heal::onNotifyOverToolRestored(Node* tool)
+void P010_Heal::toolLanded(Tool& tool)
 {
-    if (auto* sprite = dynamic_cast<ZQSprite*>(tool))
-        sprite->loadSpriteTextureRemoveSuffix("_", false);
-    PBase::onNotifyOverToolRestored(tool);
-    if (Tool* landed = tool ? m_tools.of(tool) : nullptr)
-        cureIsOK(landed->record().name);
+    ZQSprite& sprite = tool.sprite();
+    sprite.loadSpriteTextureRemoveSuffix("_", false);
+    Common::sound.play("general:sfx_04");
+    enableAfterToolRestored(&sprite);
+    cureIsOK(tool.record().name);
 }
 
 void P010_Heal::getHealPosAndBeginListen(std::string_view step)
@@ -399,12 +384,6 @@ void P010_Heal::stopHealGlove()
 void P010_Heal::freezeZebra(bool frozen)
 {
     m_zebra->setTimeScale(frozen || m_isZebraFrozenForBones ? 0.f : 1.f);
-}
-
-void P010_Heal::showVeil(bool shown)
-{
-    m_veil->setVisible(shown);
-    m_veil->setNewTouchPriority(shown ? -100000 : -1);
 }
 
 void P010_Heal::lowerToolBar(bool lowered)

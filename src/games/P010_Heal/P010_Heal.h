@@ -2,6 +2,7 @@
 
 #include "core/page/PBase.h"
 #include "games/common/Bones.h"
+#include "games/common/CloseUp.h"
 #include "games/common/Shower.h"
 #include "games/common/SlidingDish.h"
 #include "games/common/StepBook.h"
@@ -53,8 +54,6 @@ public:
     virtual HealZebraState getCurrentHealState() const { return m_healState; }
     virtual void setCurrentHealState(HealZebraState state) { m_healState = state; }
 
-    /// The hurt leg of this visit: 0 to 2, for the layers numbered 1 to 3.
-    int hurtVariant() const { return m_variant; }
     ZQSkeletonAnimation* zebra() const { return m_zebra; }
     /// The angle at which a piece of the broken bone drops into place.
     float boneTarget(const ZQSprite& piece) const
@@ -63,7 +62,6 @@ public:
     }
 
 protected:
-    void onNotifyOverToolRestored(engine::Node* tool) override;
     void allCureIsOK() override;
     void onAnimationCompleted(engine::Node* skeleton, int track) override;
 
@@ -85,7 +83,6 @@ private:
     void stopHealGlove();
     /// The zebra stands still while a tool is held, and from the find of the fracture to the last wrap.
     void freezeZebra(bool frozen);
-    void showVeil(bool shown);
     void lowerToolBar(bool lowered);
 
     // What all tools share (Tools.cpp).
@@ -96,6 +93,8 @@ private:
     void onTouchToolBegin(Tool& tool);
     bool onTouchToolMoveing(Tool& tool, ZQTouchEvent& event);
     void onTouchToolEnd(Tool& tool);
+    /// A tool is back in the bar: its picture at rest, the page enabled, and its step counted once its work is done.
+    void toolLanded(Tool& tool);
     void takeUp(Tool& tool, std::string_view step);
     bool isDone(std::string_view step) const { return m_steps.isFinished(step); }
 
@@ -114,7 +113,6 @@ private:
 
     // The gloves and the javelin (Gloves.cpp).
 
-    void pickUpGloves(Tool& gloves);
     bool moveGloves(Tool& gloves);
     void pullJavelin(Tool& gloves);
     bool carryJavelin(Tool& gloves);
@@ -166,9 +164,10 @@ private:
     engine::Node* m_cured1 = nullptr;
     engine::Node* m_cured2 = nullptr;
     engine::Node* m_arrowLayer = nullptr;
-    engine::Ref<engine::Node> m_boneCloseUp;
-    engine::Ref<engine::Node> m_sutureCloseUp;
-    ZQLayer* m_veil = nullptr;
+    engine::Ref<engine::Node> m_boneLayer;
+    engine::Ref<engine::Node> m_sutureLayer;
+    CloseUp m_boneCloseUp;
+    CloseUp m_sutureCloseUp;
     engine::Node* m_bodyLayer = nullptr;
     engine::Ref<engine::ClippingNode> m_clipping;
     engine::Sprite* m_stencil = nullptr;
@@ -190,6 +189,8 @@ private:
     std::array<engine::Ref<ZQSprite>, kBlots> m_latherBlots;
     std::array<engine::Ref<ZQSprite>, kBlots> m_stripeBlots;
     std::vector<BoneRider> m_riders;
+    /// The javelin, while it is in the wound.
+    BoneRider m_arrowRider;
     std::vector<ZQSprite*> m_bubbles;
     float m_shrinkSeconds = 0.2f;
     const std::array<engine::Ref<ZQSprite>, kBlots>* m_hintBlots = nullptr;
@@ -206,8 +207,6 @@ private:
     float m_upperBoneTarget = 0;
     float m_lowerBoneTarget = 0;
 
-    int m_variant = 0;
-    std::string m_gauzeBone;
     engine::Node* m_bandageLayer = nullptr;
     std::vector<engine::Node*> m_wraps;
     engine::Node* m_mark = nullptr;

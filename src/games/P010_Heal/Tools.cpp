@@ -18,7 +18,7 @@ void P010_Heal::initToolBar(LayoutParts& parts)
     m_tools.setHandlers({.pickUp = [this](Tool& tool, const Touch&) { onTouchToolBegin(tool); },
                          .drag = [this](Tool& tool, ZQTouchEvent& event) { return onTouchToolMoveing(tool, event); },
                          .release = [this](Tool& tool, ZQTouchEvent&) { onTouchToolEnd(tool); },
-                         .landed = [this](Tool& tool) { onNotifyOverToolRestored(&tool.sprite()); }});
+                         .landed = [this](Tool& tool) { toolLanded(tool); }});
     if (!parts.areAllThere())
         return;
     const Vec2 middle = Vec2{m_visibleSize.width, m_visibleSize.height} / 2;

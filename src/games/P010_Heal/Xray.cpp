@@ -54,12 +54,8 @@ void P010_Heal::DealWithBadBone()
     m_fracture->setPosition(Vec2{m_visibleSize.width, m_visibleSize.height} * 2);
     m_zebra->setTimeScale(0);
     lowerToolBar(true);
-    showVeil(true);
-    m_boneCloseUp->setPosition(m_visibleOrigin + Vec2{m_visibleSize.width, m_visibleSize.height} / 2);
-    m_boneCloseUp->setVisible(true);
-    m_boneCloseUp->setScale(0);
-    m_boneCloseUp->runAction(scaleTo(0.2f, 1));
-    Common::sound.play("general:open");
+    m_boneLayer->setPosition(m_visibleOrigin + Vec2{m_visibleSize.width, m_visibleSize.height} / 2);
+    m_boneCloseUp.show(*this);
 }
 
 void P010_Heal::registBoneTouchEvent(ZQSprite* piece)
@@ -97,8 +93,7 @@ bool P010_Heal::onTouchBoneMoveing(ZQSprite& piece, ZQTouchEvent& event)
     }
     if (m_bonesSet == 2) {
         m_bonesSet = 3; // The close-up closes once.
-        Common::sound.play("general:close");
-        m_boneCloseUp->runAction(sequence(delay(0.5f), scaleTo(0.3f, 0), call([this] { showVeil(false); }), hide()));
+        m_boneCloseUp.close(0.5f);
         m_goodBone->setVisible(true);
         m_mark->setVisible(false);
         m_toolInHand = steps::kXray;
@@ -169,22 +164,21 @@ void P010_Heal::keyBackClicked()
 // While one opens, or closes by itself, the back key waits.
 bool P010_Heal::leaveCloseUp()
 {
-    const auto close = [this](Node& closeUp) {
-        closeUp.runAction(sequence(scaleTo(0.3f, 0), call([this] { showVeil(false); }), hide()));
+    const auto close = [this](CloseUp& closeUp) {
+        closeUp.close();
         lowerToolBar(false);
-        Common::sound.play("general:close");
     };
-    if (m_sutureCloseUp->isVisible()) {
-        if (m_sutureCloseUp->numberOfRunningActions() == 0 && !isDone(steps::kSutureWound)) {
-            close(*m_sutureCloseUp);
+    if (m_sutureLayer->isVisible()) {
+        if (m_sutureLayer->numberOfRunningActions() == 0 && !isDone(steps::kSutureWound)) {
+            close(m_sutureCloseUp);
             m_isNeedleAtWound = false;
         }
         return true;
     }
-    if (!m_boneCloseUp->isVisible())
+    if (!m_boneLayer->isVisible())
         return false;
-    if (m_boneCloseUp->numberOfRunningActions() == 0 && m_bonesSet < 2) {
-        close(*m_boneCloseUp);
+    if (m_boneLayer->numberOfRunningActions() == 0 && m_bonesSet < 2) {
+        close(m_boneCloseUp);
         m_fracture->setPosition(m_fracturePlace);
         m_isFound = false;
         m_isZebraFrozenForBones = false;

@@ -24,6 +24,16 @@ ActionRef blinkingForever()
 
 } // namespace
 
+/// The neck tools keep their own touch priority, let touches through and sound as they say.
+void P011_Heal::initNeckTools()
+{
+    m_tools.setTouching({.priority = std::nullopt, .swallows = false, .isRelative = false, .isAnnounced = false});
+    m_tools.setHandlers(
+        {.pickUp = [this](Tool& tool, const Touch& touch) { onTouchToolBegin(&tool.sprite(), touch); },
+         .drag = [this](Tool& tool, ZQTouchEvent& event) { return onTouchToolMoveing(&tool.sprite(), event); },
+         .release = [this](Tool& tool, ZQTouchEvent& event) { onTouchToolEnd(&tool.sprite(), event); }});
+}
+
 void P011_Heal::initResetNeck()
 {
     m_haulHome = {m_visibleOrigin.x + 100, m_haul->getPosition().y};
@@ -41,24 +51,20 @@ void P011_Heal::initResetNeck()
             m_jsonLayer->addChild(marker, kMarkerZOrder);
         }
     }
-    for (ZQSprite* tool : {m_haul, m_plaster, m_turnPlate})
-        registNeckCureTool(tool);
+    if (m_tools.all().empty())
+        for (ZQSprite* tool : {m_haul, m_plaster, m_turnPlate})
+            registNeckCureTool(tool);
     setNeckToolTouchEnable(m_turnPlate, false);
     // Out of play until the haul has been taken off the turned neck.
     setNeckToolTouchEnable(m_plaster, false);
 }
 
+/// A tool of the box, with its tag for its kind. The page is running by now, so it listens at once.
 void P011_Heal::registNeckCureTool(ZQSprite* tool)
 {
     tool->setEnabled(true);
-    tool->moveAble = true;
-    tool->noClickMoveEffect();
-    tool->swallowTouches = false;
-    tool->setOnTouchAble(this, &P011_Heal::onTouchToolBegin);
-    tool->setOnWillMoveTo(this, &P011_Heal::onTouchToolMoveing);
-    tool->setOnTouchEnded(this, &P011_Heal::onTouchToolEnd);
-    tool->addTouchDelegate();
-    saveToolStatus(tool);
+    if (m_tools.add(tool, {.kind = tool->getTag(), .isHinted = false}))
+        tool->addTouchDelegate();
 }
 
 void P011_Heal::setNeckToolTouchEnable(ZQSprite* tool, bool enabled)

@@ -3,7 +3,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/math/Geometry.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "games/common/LayoutParts.h"
 #include "services/Common.h"
@@ -15,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBlockerPriority = -100000;
 constexpr int kLayoutZOrder = 100;
 constexpr int kLoosePieces = 3;
 
@@ -33,16 +31,6 @@ bool P011_BoneCureLayer::init()
     if (!ZQLayer::init())
         return false;
     m_winSize = director().getWinSize();
-
-    auto* blocker = ZQLayer::create();
-    blocker->blockTouches(kBlockerPriority);
-    auto* shade = ColorLayer::create({0, 0, 0, 150}, m_winSize * 2);
-    shade->setIgnoreAnchorPointForPosition(false);
-    shade->setAnchorPoint({0.5f, 0.5f});
-    shade->setPosition(m_winSize.at({0.5f, 0.5f}));
-    blocker->addChild(shade);
-    addChild(blocker);
-
     loadJsonFile();
     return m_layout != nullptr;
 }
@@ -231,17 +219,14 @@ void P011_BoneCureLayer::onTouchJoinBoneEnd(ZQSprite* piece, ZQTouchEvent& /*eve
 
 void P011_BoneCureLayer::saveToolStatus(ZQSprite* piece)
 {
-    piece->saveCurrentPosition();
-    piece->saveCurrentRotate();
-    piece->saveCurrentScale();
-    piece->saveCurrentZOrder();
+    PBase::saveToolStatus(piece);
 }
 
 void P011_BoneCureLayer::restoreToolStatus(ZQSprite* piece, float seconds, bool stopFirst)
 {
-    // The blocker keeps swallowing meanwhile, so nothing below is touched either.
+    // The veil keeps swallowing meanwhile, so nothing below is touched either.
     m_layout->setEnabled(false, true);
-    const auto landed = [this, piece] { onNotifyOverToolRestored(piece); };
+    const auto landed = [this, piece] { onPieceHome(piece); };
     if (m_game) {
         m_game->flyToolHome(piece, seconds, stopFirst, landed);
         return;
@@ -252,7 +237,7 @@ void P011_BoneCureLayer::restoreToolStatus(ZQSprite* piece, float seconds, bool 
     landed();
 }
 
-void P011_BoneCureLayer::onNotifyOverToolRestored(ZQSprite* piece)
+void P011_BoneCureLayer::onPieceHome(ZQSprite* piece)
 {
     m_layout->setEnabled(true, true);
     piece->restoreSavedZOrder();
@@ -266,13 +251,6 @@ void P011_BoneCureLayer::cureOK()
     m_hasReported = true;
     if (m_game)
         m_game->cureIsOK(static_cast<GiraffeCureState>(m_cureState));
-    closeCureLayer(*this);
-}
-
-void P011_BoneCureLayer::leave()
-{
-    if (!std::exchange(m_hasReported, true))
-        closeCureLayer(*this);
 }
 
 float P011_BoneCureLayer::GetDistance(const Node* a, const Node* b)

@@ -6,8 +6,8 @@
 #include <array>
 
 /// The vertebra close-up. For a bad vertebra the child turns two broken halves of a bone until each sits at its angle;
-/// for a slipped one the child drags three loose vertebrae into their gaps. It reports to the game it was given, then
-/// fades, shrinks and removes itself.
+/// for a slipped one the child drags three loose vertebrae into their gaps. It reports once to the game it was given,
+/// which closes it.
 class P011_BoneCureLayer : public ZQLayer {
 public:
     static constexpr const char* kLayout = "game/json/P011_BoneCureLayer.json";
@@ -25,16 +25,14 @@ public:
     void setParent(P011_Heal* game);
     void setCureStateType(int state);
     void cureOK();
-    /// By the back key: closes as a cure does, and reports nothing.
-    void leave();
+    /// By the back key, as the game closes it: it reports nothing from now on.
+    void leave() { m_hasReported = true; }
     bool hasReported() const { return m_hasReported; }
 
     ZQLayerJson* getLayout() const { return m_layout; }
-    int getTurnedCount() const { return m_turnedCount; }
     /// The angles at which the two turning pieces drop into place.
     float getFirstTarget() const { return m_firstTarget; }
     float getSecondTarget() const { return m_secondTarget; }
-    int getJoinedCount() const { return m_joinedCount; }
     static float GetDistance(const engine::Node* a, const engine::Node* b);
 
     /// Whether the angle of a turning piece snaps it into place.
@@ -57,7 +55,8 @@ private:
     static void saveToolStatus(ZQSprite* piece);
     /// The layer ignores touches until the piece is back.
     void restoreToolStatus(ZQSprite* piece, float seconds, bool stopFirst);
-    void onNotifyOverToolRestored(ZQSprite* piece);
+    /// The piece is back: the layer takes touches again, and the piece its saved z order.
+    void onPieceHome(ZQSprite* piece);
 
     engine::Size m_winSize;
     ZQLayerJson* m_layout = nullptr;

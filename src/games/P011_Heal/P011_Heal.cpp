@@ -1,5 +1,6 @@
 #include "games/P011_Heal/P011_Heal.h"
 
+#include "core/content/StepNames.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
@@ -26,20 +27,18 @@ constexpr int kVertebrae = 5;
 constexpr int kChoosableVertebrae = 4;
 constexpr int kClippingZOrder = 10;
 constexpr int kJoyStickZOrder = 30;
-constexpr int kBoneCureZOrder = 101;
-constexpr int kStomachZOrder = 102;
 constexpr int kStomachPriority = -100000;
 constexpr float kAlphaThreshold = 0.05f;
 
-} // namespace
+/// The step of each cure, by its `GiraffeCureState` less one.
+constexpr const char* kCureSteps[] = {steps::kVertebra, steps::kMatchingBone, steps::kStomach, steps::kResetBone};
 
-void closeCureLayer(ZQLayer& layer)
-{
-    layer.runActionFadeOut(0.5f, 0, false, 10, false);
-    layer.runAction(
-        sequence(spawn(call([] { Common::sound.play("general:close"); }), eased(Ease::BackIn, scaleTo(0.5f, 0.5f))),
-                 removeSelf()));
-}
+// Each lies on a veil of its own, which its pieces come before, and fades away once it has reported.
+constexpr CloseUp::Own kBoneCureLook{.zOrder = 101, .closing = CloseUp::Closing::FadesAway, .closeSeconds = 0.5f};
+constexpr CloseUp::Own kStomachLook{
+    .zOrder = 102, .veilPriority = -99999, .closing = CloseUp::Closing::FadesAway, .closeSeconds = 0.5f};
+
+} // namespace
 
 P011_Heal::~P011_Heal()
 {
@@ -58,7 +57,10 @@ bool P011_Heal::init()
     if (!initJoyStick())
         return false;
     initXray();
+    for (const char* step : kCureSteps)
+        m_steps.add(step, 1);
     setHealCount(4);
+    initNeckTools();
     scheduleUpdate();
     runAction(after(1, [this] { xRayMoveIn(); }));
     return true;
@@ -236,11 +238,11 @@ void P011_Heal::showCure(int state)
 void P011_Heal::showBoneCureLayer()
 {
     m_boneCureLayer = nullptr;
-    Common::sound.play("general:open");
     P011_BoneCureLayer* closeUp = P011_BoneCureLayer::create();
     if (!closeUp)
         return;
-    addChild(closeUp, kBoneCureZOrder);
+    m_closeUp.adopt(*this, *closeUp, kBoneCureLook);
+    m_closeUp.show(*this);
     closeUp->setParent(this);
     closeUp->setCureStateType(m_cureState);
     m_boneCureLayer = closeUp;
@@ -257,11 +259,11 @@ void P011_Heal::showStomachCureLayer()
     stomach->setNewTouchPriority(kStomachPriority);
     stomach->swallowTouches = true;
     stomach->setPosition(kDesignSize.at({0.5f, 0.5f}));
-    addChild(stomach, kStomachZOrder);
+    m_closeUp.adopt(*this, *stomach, kStomachLook);
+    m_closeUp.show(*this);
     stomach->setParent(this);
     stomach->setPositionByParent(m_stomachPoints);
     m_stomach = stomach;
-    Common::sound.play("general:open");
 }
 
 void P011_Heal::cureIsOK(GiraffeCureState state)
@@ -288,10 +290,8 @@ void P011_Heal::cureIsOK(GiraffeCureState state)
         m_giraffe->playAnimation(m_isNeckDone ? "aniIdle" : "aniIll", true, 0);
         break;
     }
-    if (state >= kBadVertebra && state <= kTwistedNeck) {
-        oneStepFinished();
-        ++m_curedCount;
-    }
+    if (state >= kBadVertebra && state <= kTwistedNeck)
+        m_steps.finish(kCureSteps[state - kBadVertebra]);
 
     m_giraffe->setTimeScale(1);
     // The mark lies in the scrolled x-ray; the sparkle goes where it is seen.
@@ -300,8 +300,9 @@ void P011_Heal::cureIsOK(GiraffeCureState state)
         m_hint->setVisible(false);
     }
     m_joyStick->reBindingControl();
-    if (m_curedCount != 4)
+    if (getCuredCount() != 4)
         runAction(after(1.5f, [this] { xRayMoveIn(); }));
+    m_closeUp.close();
 }
 
 void P011_Heal::keyBackClicked()
@@ -322,6 +323,7 @@ bool P011_Heal::leaveCloseUp()
     } else {
         return false;
     }
+    m_closeUp.close();
     if (m_hint)
         m_hint->setVisible(false);
     m_giraffe->setTimeScale(1);

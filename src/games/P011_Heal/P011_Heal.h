@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/page/PBase.h"
+#include "games/common/CloseUp.h"
+#include "games/common/StepBook.h"
+#include "games/common/Tools.h"
 
 #include <vector>
 
@@ -21,12 +24,10 @@ enum GiraffeCureState : int {
     kTwistedNeck = 4,
 };
 
-/// What a close-up does after it has reported: with "general:close" it fades and shrinks in half a second, then goes.
-void closeCureLayer(ZQLayer& layer);
-
 /// The giraffe with a hurt neck. The child steers an x-ray window over it with a joystick; a problem that the window
 /// comes near is marked, and its cure starts: a vertebra close-up, the stomach, or the neck tools on this screen. Each
-/// cure reports back through `cureIsOK`; after the fourth the giraffe is happy. Each group below has a source file of
+/// cure reports back through `cureIsOK`, which counts its step and closes the close-up; after the fourth the giraffe is
+/// happy. Each group below has a source file of
 /// its own. Nodes are borrowed from the layout.
 class P011_Heal : public PBase {
 public:
@@ -49,13 +50,11 @@ public:
     void keyBackClicked() override;
 
     // What the play and the tests read.
-    int getCuredCount() const { return m_curedCount; }
+    int getCuredCount() const { return getFinishedSteps(); }
     int getCurrentCureState() const { return m_cureState; }
     /// The problems not yet found, in the order of the search.
     const std::vector<engine::Ref<ZQSprite>>& getProblems() const { return m_problems; }
-    bool isSteering() const { return m_isSteering; }
     QVJoyStick* getJoyStick() const { return m_joyStick.get(); }
-    ZQSkeletonAnimation* getGiraffe() const { return m_giraffe; }
     P011_BoneCureLayer* getBoneCureLayer() const { return m_boneCureLayer.get(); }
     P011_Stomach* getStomach() const { return m_stomach.get(); }
     bool isPlasterReady() const { return m_isPlasterReady; }
@@ -100,6 +99,7 @@ private:
     // The neck tools (Neck.cpp).
 
     void initResetNeck();
+    void initNeckTools();
     void registNeckCureTool(ZQSprite* tool);
     static void setNeckToolTouchEnable(ZQSprite* tool, bool enabled);
     void onTouchToolBegin(ZQSprite* tool, const engine::Touch& touch);
@@ -121,7 +121,10 @@ private:
     engine::Node* m_xrayGiraffe = nullptr;
     int m_cureState = 0;
     std::vector<engine::Ref<ZQSprite>> m_problems;
-    int m_curedCount = 0;
+    StepBook m_steps{*this};
+    Toolbox m_tools{*this, m_steps};
+    /// The vertebra close-up or the stomach, whichever was shown last.
+    CloseUp m_closeUp;
     ZQSkeletonAnimation* m_giraffe = nullptr;
     std::vector<engine::Ref<ZQSprite>> m_badVertebrae;
     std::vector<engine::Ref<ZQSprite>> m_slippedVertebrae;

@@ -2,7 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/math/Geometry.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/system/Log.h"
 #include "services/Common.h"
@@ -16,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBlockerPriority = -99999;
 constexpr const char* kWall = "game/P011/stomach_2.png";
 constexpr std::array<const char*, 3> kMatterNames{"matter_1", "matter_2", "matter_3"};
 constexpr Vec2 kWallOffset{0, 15};
@@ -100,16 +98,6 @@ bool P011_Stomach::init()
 void P011_Stomach::myInit()
 {
     const Vec2 centre = director().getVisibleOrigin() + director().getVisibleSize().at({0.5f, 0.5f});
-    auto* blocker = ZQLayer::create();
-    blocker->blockTouches(kBlockerPriority);
-    blocker->setCustomizeTouchRect({0, 0, 1024, 768}, true);
-    auto* shade = ColorLayer::create({0, 0, 0, 150}, m_winSize * 2);
-    shade->setIgnoreAnchorPointForPosition(false);
-    shade->setAnchorPoint({0.5f, 0.5f});
-    shade->setPosition(m_winSize.at({0.5f, 0.5f}));
-    blocker->addChild(shade);
-    addChild(blocker);
-
     const auto add = [this, centre](const std::string& file, int z) {
         ZQSprite* sprite = ZQSprite::create(file);
         if (sprite) {
@@ -314,11 +302,4 @@ void P011_Stomach::afterRubbishOut()
     Common::sound.play("P011:food");
     if (m_game)
         m_game->cureIsOK(kSwallowedMatter);
-    closeCureLayer(*this);
-}
-
-void P011_Stomach::leave()
-{
-    if (!std::exchange(m_hasReported, true))
-        closeCureLayer(*this);
 }

@@ -33,8 +33,7 @@ private:
 };
 
 /// The giraffe's stomach as a physics world: three swallowed things lie in its wall and are dragged out one by one over
-/// the top, or fall out of the bottom. When all three are out it reports to the game, then fades, shrinks and removes
-/// itself.
+/// the top, or fall out of the bottom. When all three are out it reports once to the game, which closes it.
 class P011_Stomach : public ZQLayer {
 public:
     static constexpr float kPtmRatio = 32;
@@ -63,8 +62,8 @@ public:
     void setWallTouched() { m_isWallTouched = true; }
     engine::Size windowSize() const { return m_winSize; }
     bool hasReported() const { return m_hasReported; }
-    /// By the back key: closes as the last thing out does, and reports nothing.
-    void leave();
+    /// By the back key, as the game closes it: it reports nothing from now on.
+    void leave() { m_hasReported = true; }
     static ZQSprite* spriteOf(const b2Body* body);
 
 protected:

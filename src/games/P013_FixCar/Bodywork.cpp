@@ -56,7 +56,7 @@ void P013_FixCar::strike(ZQSprite* dent)
 void P013_FixCar::removeBroken(ZQSprite* dent)
 {
     dent->setVisible(false);
-    restoreMyToolStatus(*m_hammer);
+    m_tools.sendHome(*m_hammer);
     playPutDown();
     MedicalRecord& record = repair(kCarBroken);
     record.state = heal_state::NotBegun;
@@ -76,7 +76,7 @@ void P013_FixCar::releaseHammer()
     if (m_isHammering)
         return;
     playPutDown();
-    restoreMyToolStatus(*m_hammer);
+    m_tools.sendHome(*m_hammer);
 }
 
 void P013_FixCar::moveLacquer()
@@ -119,7 +119,7 @@ void P013_FixCar::removeWound(ZQSprite* scratch)
         return;
 
     stopPointing();
-    restoreMyToolStatus(*m_lacquer);
+    m_tools.sendHome(*m_lacquer);
     playPutDown();
     m_lacquer->sprite().setAnchorPoint(kMiddle);
     m_tools.lock(*m_lacquer, true);
@@ -133,6 +133,6 @@ void P013_FixCar::releaseLacquer()
     Common::sound.stop(kSpraySound);
     if (repair(kCarWound).finished)
         return m_tools.showTick(*m_lacquer);
-    restoreMyToolStatus(*m_lacquer);
+    m_tools.sendHome(*m_lacquer);
     playPutDown();
 }

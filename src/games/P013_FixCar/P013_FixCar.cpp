@@ -33,7 +33,7 @@ bool P013_FixCar::init()
 
 bool P013_FixCar::initScene()
 {
-    if (!initSceneJson(kLayout))
+    if (!initSceneWithJson(kLayout))
         return false;
     for (Node* child : m_jsonLayer->getChildren())
         child->setVisible(true);
@@ -85,21 +85,17 @@ void P013_FixCar::initCarTyre(LayoutParts& parts)
 
 void P013_FixCar::initCureRecords()
 {
-    initMedicalRecord(kCarWound, kScratches, heal_state::NotBegun);
-    initMedicalRecord(kCarBroken, kDents, heal_state::NotBegun);
-    initMedicalRecord(kCarTyre, kTyres, heal_state::NotBegun);
-    initMedicalRecord(kCarOil, 1, heal_state::NotBegun);
-    initMedicalRecord(kCarLine, kWireEnds, heal_state::NotBegun);
+    // The game's own first, which its tools' rules go by.
+    m_steps.addOwn(kCarWound, kScratches);
+    m_steps.addOwn(kCarBroken, kDents);
+    m_steps.addOwn(kCarTyre, kTyres);
+    m_steps.addOwn(kCarOil, 1);
+    m_steps.addOwn(kCarLine, kWireEnds);
     m_steps.add(kCarLine, kWireEnds);
     m_steps.add(kCarBroken, kDents);
     m_steps.add(kCarWound, kScratches);
     m_steps.add(kCarTyre, kTyres);
     m_steps.add(kCarOil, 1);
-}
-
-void P013_FixCar::initMedicalRecord(std::string_view name, int count, heal_state state)
-{
-    m_steps.addOwn(name, count)->state = state;
 }
 
 void P013_FixCar::parkGauge(ZQSprite* part)

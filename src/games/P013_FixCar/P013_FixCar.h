@@ -56,10 +56,7 @@ private:
     // The scene and its records (P013_FixCar.cpp).
 
     bool initScene();
-    /// Loads the page's layout.
-    bool initSceneJson(const std::string& file) { return initSceneWithJson(file); }
     void initCureRecords();
-    void initMedicalRecord(std::string_view name, int count, heal_state state);
     /// The pump's counter, hidden, at 0.
     void initTtimer();
     /// The two gauges, out of sight above.
@@ -80,8 +77,6 @@ private:
     static bool toolOnTouchAble(Tool& tool);
     static std::optional<bool> toolOnMoving(Tool& tool);
     static bool toolOnMoveEnded(Tool& tool);
-    /// Locks only the tool on its way home.
-    void restoreMyToolStatus(Tool& tool) { m_tools.sendHome(tool); }
     static void bringForward(Tool& tool);
     static void playPutDown();
 
@@ -148,7 +143,7 @@ private:
     /// By the back key, before the last wire is joined: the lead goes home, and the wiring opens again as it was.
     void leaveWiring();
     bool initEngineLine();
-    void addWireEnd(ZQSprite* end, int colour, bool isLeft);
+    bool addWireEnd(ZQSprite* end, int colour, bool isLeft);
     void lineOnTouchAble(ZQSprite* end, const engine::Touch& touch);
     bool lineOnTouchMoving(ZQSprite* end);
     void joinWire(int colour);
@@ -156,12 +151,11 @@ private:
     void particleComplete();
     /// The close-up closes on the mended engine, and its tick shows.
     void right1Complete();
-    void lineOnTouchEnded(ZQSprite* end);
+    void lineOnTouchEnded(Tool& end);
     void stopSparks();
 
     StepBook m_steps{*this};
     Toolbox m_tools{*this, m_steps};
-    Targets m_ticks;
 
     ZQSprite* m_tip = nullptr;
     ZQSprite* m_mud = nullptr;
@@ -203,6 +197,8 @@ private:
     engine::ParticleSystem* m_smoke = nullptr;
     CloseUp m_wiring;
     bool m_wasWiringOpened = false;
+    /// The six ends in the close-up, each sent home when it is let go unjoined.
+    Toolbox m_wireEnds{*this, m_steps};
     Targets m_looseEnds;
     engine::ParticleSystem* m_sparks = nullptr;
 };

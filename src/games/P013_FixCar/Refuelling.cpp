@@ -89,7 +89,7 @@ void P013_FixCar::finishRefuelling()
     m_oilGauge->setVisible(false);
     m_oilNeedle->setVisible(false);
 
-    restoreMyToolStatus(*m_oilGun);
+    m_tools.sendHome(*m_oilGun);
     playPutDown();
     m_tools.lock(*m_oilGun, true);
     m_oilGun->sprite().setAnchorPoint(kMiddle);
@@ -106,7 +106,7 @@ void P013_FixCar::releaseOilGun()
     slideGauge(m_oilGauge, kOilGaugeLift);
     slideGauge(m_oilNeedle, kOilGaugeLift);
     m_oilGun->sprite().loadSpriteTexture(kGunAtRest);
-    restoreMyToolStatus(*m_oilGun);
+    m_tools.sendHome(*m_oilGun);
     if (m_isOilDone)
         m_tools.showTick(*m_oilGun);
     else

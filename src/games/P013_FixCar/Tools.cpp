@@ -22,7 +22,7 @@ bool P013_FixCar::initTools()
 {
     LayoutParts parts(*m_jsonLayer);
     const Targets rests = parts.numbered("toolbar", kTools);
-    m_ticks = parts.numbered("right", kTools);
+    const Targets ticks = parts.numbered("right", kTools);
     const std::pair<const char*, const char*> column[kTools] = {
         {"lead", kCarLine}, {"hammer", kCarBroken}, {"lacquer", kCarWound}, {"pump", kCarTyre}, {"oilgun", kCarOil}};
     std::array<ZQSprite*, kTools> sprites{};
@@ -77,10 +77,10 @@ bool P013_FixCar::initTools()
     Vec2 place = m_visibleOrigin + m_visibleSize.at({1, 1}) + kFirstRest;
     for (int row = 0; row < kTools; ++row, place += kToNextRest) {
         rests.at(row)->setPosition(place);
-        m_ticks.at(row)->setPosition(place + kRestToTick);
-        m_ticks.at(row)->setVisible(false);
+        ticks.at(row)->setPosition(place + kRestToTick);
+        ticks.at(row)->setVisible(false);
         sprites[row]->setPosition(place);
-        tools[row] = addListenner(sprites[row], column[row].second, m_ticks.at(row), handlers[row]);
+        tools[row] = addListenner(sprites[row], column[row].second, ticks.at(row), handlers[row]);
     }
     m_lead = tools[0];
     m_hammer = tools[1];

@@ -118,7 +118,7 @@ void P013_FixCar::burstTyre()
     showPicture(&m_pump->sprite(), "pump");
     m_pump->sprite().setScale(1);
     m_pump->sprite().setAnchorPoint(kMiddle);
-    restoreMyToolStatus(*m_pump);
+    m_tools.sendHome(*m_pump);
     m_tools.lock(*m_pump, true);
     playPutDown();
 }
@@ -150,7 +150,7 @@ void P013_FixCar::releasePump()
 
     showPicture(&m_pump->sprite(), "pump");
     m_pump->sprite().setScale(1);
-    restoreMyToolStatus(*m_pump);
+    m_tools.sendHome(*m_pump);
     m_tools.lock(*m_pump, record.count < 1);
     if (record.count > 0)
         return;

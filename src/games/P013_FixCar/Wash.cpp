@@ -49,7 +49,9 @@ void P013_FixCar::tishiUpdate()
 {
     if (isTimeOver())
         return unschedule(&P013_FixCar::tishiUpdate);
-    if (m_finishedSteps == m_ticks.size() && !m_ticks.firstWhere([](ZQSprite& tick) { return !tick.isVisible(); }))
+    const std::vector<Tool*> tools = m_tools.all();
+    if (m_finishedSteps == static_cast<int>(tools.size()) &&
+        std::ranges::all_of(tools, [](const Tool* tool) { return tool->tick()->isVisible(); }))
         m_tip->setVisible(true);
 }
 

@@ -56,7 +56,7 @@ void P013_FixCar::releaseLead()
     if (m_wasWiringOpened)
         return;
     playPutDown();
-    restoreMyToolStatus(*m_lead);
+    m_tools.sendHome(*m_lead);
 }
 
 bool P013_FixCar::showDialog()
@@ -93,27 +93,32 @@ bool P013_FixCar::initEngineLine()
     }
     if (!parts.areAllThere())
         return false;
+    // Each end keeps the priority and the swallowing that it is given.
+    m_wireEnds.setTouching({.priority = std::nullopt, .swallows = std::nullopt, .isAnnounced = false});
+    m_wireEnds.setHandlers({
+        .pickUp = [this](Tool& end, const Touch& touch) { lineOnTouchAble(&end.sprite(), touch); },
+        .drag = [this](Tool& end, ZQTouchEvent&) { return lineOnTouchMoving(&end.sprite()); },
+        .release = [this](Tool& end, ZQTouchEvent&) { lineOnTouchEnded(end); },
+    });
+    bool areAllEnds = true;
     for (int colour = 0; colour < colours; ++colour) {
-        addWireEnd(left.at(colour), colour, true);
-        addWireEnd(right.at(colour), colour, false);
+        areAllEnds = addWireEnd(left.at(colour), colour, true) && areAllEnds;
+        areAllEnds = addWireEnd(right.at(colour), colour, false) && areAllEnds;
     }
-    return true;
+    return areAllEnds;
 }
 
-void P013_FixCar::addWireEnd(ZQSprite* end, int colour, bool isLeft)
+bool P013_FixCar::addWireEnd(ZQSprite* end, int colour, bool isLeft)
 {
     end->setTag(colour);
     end->setOpacity(0);
-    end->noClickMoveEffect();
-    end->setRelativeMove(true);
-    end->saveCurrentPosition();
     end->touchPriority = isLeft ? kLeftEndPriority : kDialogPriority;
     end->swallowTouches = !isLeft;
-    end->moveAble = end->clickAble = true;
-    end->setOnTouchAble(this, &P013_FixCar::lineOnTouchAble);
-    end->setOnWillMoveTo(this, &P013_FixCar::lineOnTouchMoving);
-    end->setOnTouchEnded(this, &P013_FixCar::lineOnTouchEnded);
+    end->clickAble = true;
+    if (!m_wireEnds.add(end, {}))
+        return false;
     m_looseEnds.add(end);
+    return true;
 }
 
 void P013_FixCar::lineOnTouchAble(ZQSprite* end, const Touch& touch)
@@ -166,7 +171,7 @@ void P013_FixCar::finishWiring()
 {
     stopSparks();
     m_lead->sprite().setAnchorPoint(kMiddle);
-    restoreMyToolStatus(*m_lead);
+    m_tools.sendHome(*m_lead);
     playPutDown();
     particleComplete();
     runAction(after(kSecondsToAdmire, [this] { right1Complete(); }));
@@ -186,13 +191,13 @@ void P013_FixCar::right1Complete()
     m_tools.showTick(*m_lead);
 }
 
-void P013_FixCar::lineOnTouchEnded(ZQSprite* end)
+// Let go unjoined, the end slides home; taken again on its way, it stays in the finger.
+void P013_FixCar::lineOnTouchEnded(Tool& end)
 {
     stopSparks();
     if (isTimeOver() || repair(kCarLine).finished)
         return;
-    end->stopAllActions();
-    end->restoreSavedPosition(0.3f);
+    m_wireEnds.sendHome(end, Toolbox::kFlightSeconds, true);
 }
 
 void P013_FixCar::stopSparks()
@@ -211,5 +216,5 @@ void P013_FixCar::leaveWiring()
     m_wiring.close();
     m_wasWiringOpened = false;
     m_tools.lock(*m_lead, false);
-    restoreMyToolStatus(*m_lead);
+    m_tools.sendHome(*m_lead);
 }

@@ -164,8 +164,6 @@ private:
     bool initAnimal(TAnimal& animal, const Kind& kind, Place place);
     static void keepOnScreen(AnimationObject& node);
     void initFood();
-    /// The timed set-up and the introduction, as the page base makes them when the page appears.
-    void initGeneral() { autoInitTalking(); }
     int placeOf(const TAnimal& animal) const;
 
     // The physics and the drag (Physics.cpp).

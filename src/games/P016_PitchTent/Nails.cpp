@@ -31,7 +31,7 @@ bool P016_PitchTent::initNail()
         m_pegs[i] = parts.sprite(fmt::format("nail_{}", i + 1));
         m_swings[i] = parts.sprite(fmt::format("hammer_{}", i + 1));
     }
-    m_hammer = parts.sprite("hammer");
+    ZQSprite* hammer = parts.sprite("hammer");
     if (!parts.areAllThere())
         return false;
 
@@ -44,11 +44,10 @@ bool P016_PitchTent::initNail()
         m_swings[i]->setPosition(m_pegs[i]->getPosition());
         m_swings[i]->setVisible(false);
     }
-    m_hammer->saveCurrentPosition();
-    setPiece(m_hammer, Piece::Hammer, 0);
-    addListenerTo(m_hammer);
-    m_hammer->setVisible(false);
-    m_hammer->setEnabled(false);
+    if (!(m_hammer = addPiece(hammer, Piece::Hammer, kPegs)))
+        return false;
+    hammer->setVisible(false);
+    hammer->setEnabled(false);
     return true;
 }
 
@@ -60,21 +59,24 @@ ZQSprite* P016_PitchTent::firstHiddenPeg() const
 
 void P016_PitchTent::moveHammer()
 {
-    resetPosInWindow(m_hammer);
-    const int number = numberOf(m_hammer);
+    ZQSprite& hammer = m_hammer->sprite();
+    resetPosInWindow(&hammer);
+    const int number = numberOf(*m_hammer);
     if (number >= 1 && number <= kPegCount &&
-        m_hammer->getContentRectInWorld().intersects(peg(number)->getContentRectInWorld()))
+        hammer.getContentRectInWorld().intersects(peg(number)->getContentRectInWorld()))
         hitPeg(number);
 }
 
 // The mallet the child holds gives way to one that swings on the peg, which sinks in two steps.
 void P016_PitchTent::hitPeg(int number)
 {
-    m_hammer->moveAble = false;
-    m_hammer->setEnabled(false);
-    m_hammer->setVisible(false);
-    const Vec2 held = m_hammer->getPosition();
-    m_hammer->restoreSavedPosition(0);
+    ZQSprite& hammer = m_hammer->sprite();
+    m_tools.lock(*m_hammer, true);
+    hammer.setEnabled(false);
+    hammer.setVisible(false);
+    const Vec2 held = hammer.getPosition();
+    // Put away out of sight, at once: no flight home, which would show it.
+    hammer.setPosition(m_hammer->home());
 
     ZQSprite* swing = m_swings.at(number - 1);
     const float rest = swing->getSavedRotate();

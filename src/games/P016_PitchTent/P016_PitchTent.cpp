@@ -24,6 +24,7 @@ bool P016_PitchTent::init()
     if (!initSceneJson(kLayout))
         return false;
     initRecords();
+    initToolbox();
     if (!initStuddle() || !initNail() || !initParrot())
         return false;
     initCamp();
@@ -64,9 +65,7 @@ void P016_PitchTent::celebrateStep()
 
 void P016_PitchTent::addTipListen()
 {
-    m_tipFrom = m_tipTo = m_material->getWorldPosition();
-    m_tipScale = kArrowScale;
-    startTipArrow();
+    pointTipArrowAt(m_material->sprite().getWorldPosition(), kArrowScale);
 }
 
 void P016_PitchTent::addTip()
@@ -92,22 +91,34 @@ void P016_PitchTent::cancelTip()
 
 // What every piece does, by what it is.
 
-void P016_PitchTent::addListenerTo(ZQSprite* sprite)
+void P016_PitchTent::initToolbox()
 {
-    sprite->noClickMoveEffect();
-    sprite->setNewTouchPriority(0);
-    sprite->setOnTouchAble(this, &P016_PitchTent::buttonOnTouchAble);
-    sprite->setOnMoving(this, &P016_PitchTent::buttonOnMoving);
-    sprite->setOnMoveEnded(this, &P016_PitchTent::buttonOnMoveEnded);
-    saveToolStatus(sprite);
+    m_tools.setTouching(
+        {.swallows = std::nullopt, .isRelative = false, .isAnnounced = false, .releasesOnlyFromADrag = true});
+    m_tools.setHandlers({
+        .pickUp = [this](Tool& piece, const Touch&) { buttonOnTouchAble(piece); },
+        .drag =
+            [this](Tool& piece, ZQTouchEvent& event) {
+                piece.sprite().setPosition(event.position());
+                buttonOnMoving(piece, event);
+                return false;
+            },
+        .release = [this](Tool& piece, ZQTouchEvent&) { buttonOnMoveEnded(piece); },
+        .landed = [](Tool&) { Common::sound.play("general:sfx_04"); },
+    });
 }
 
-void P016_PitchTent::buttonOnTouchAble(ZQSprite* sprite)
+Tool* P016_PitchTent::addPiece(ZQSprite* sprite, Piece piece, std::string_view step, int number)
 {
-    const Piece* piece = pieceOf(sprite);
-    if (!piece)
-        return;
-    switch (*piece) {
+    if (sprite)
+        Common::setUserData2AsInt(sprite, number);
+    // The page's own demonstrations show the way, not the idle hint.
+    return m_tools.add(sprite, {.kind = static_cast<int>(piece), .step = step, .isHinted = false});
+}
+
+void P016_PitchTent::buttonOnTouchAble(const Tool& piece)
+{
+    switch (piece.kind<Piece>()) {
     case Piece::Material:
         return touchMaterial();
     case Piece::Cushion:
@@ -122,14 +133,11 @@ void P016_PitchTent::buttonOnTouchAble(ZQSprite* sprite)
     }
 }
 
-void P016_PitchTent::buttonOnMoving(ZQSprite* sprite, ZQTouchEvent& event)
+void P016_PitchTent::buttonOnMoving(Tool& piece, ZQTouchEvent& event)
 {
-    const Piece* piece = pieceOf(sprite);
-    if (!piece)
-        return;
-    switch (*piece) {
+    switch (piece.kind<Piece>()) {
     case Piece::Pole:
-        return movePole(sprite, numberOf(sprite));
+        return movePole(piece, numberOf(piece));
     case Piece::Cushion:
         return moveCushion(event.touch);
     case Piece::Hammer:
@@ -141,12 +149,9 @@ void P016_PitchTent::buttonOnMoving(ZQSprite* sprite, ZQTouchEvent& event)
     }
 }
 
-void P016_PitchTent::buttonOnMoveEnded(ZQSprite* sprite)
+void P016_PitchTent::buttonOnMoveEnded(Tool& piece)
 {
-    const Piece* piece = pieceOf(sprite);
-    if (!piece)
-        return;
-    switch (*piece) {
+    switch (piece.kind<Piece>()) {
     case Piece::Material:
         return deliverMaterial();
     case Piece::Cushion:
@@ -159,18 +164,7 @@ void P016_PitchTent::buttonOnMoveEnded(ZQSprite* sprite)
     }
 }
 
-const P016_PitchTent::Piece* P016_PitchTent::pieceOf(Node* sprite)
+int P016_PitchTent::numberOf(const Tool& piece)
 {
-    return sprite->getUserData<Piece>();
-}
-
-int P016_PitchTent::numberOf(ZQSprite* sprite)
-{
-    return Common::getUserData2AsInt(sprite);
-}
-
-void P016_PitchTent::setPiece(ZQSprite* sprite, Piece piece, int number)
-{
-    sprite->setUserData(piece);
-    Common::setUserData2AsInt(sprite, number);
+    return Common::getUserData2AsInt(&piece.sprite());
 }

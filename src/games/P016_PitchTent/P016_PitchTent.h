@@ -2,6 +2,7 @@
 
 #include "core/page/TPBase.h"
 #include "games/common/StepBook.h"
+#include "games/common/Tools.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ public:
     static constexpr const char* kPegs = "third";
     static constexpr const char* kSleepingBag = "fourth";
 
-    /// What a draggable piece is, kept as its node's user data; its number is its second user data.
+    /// What a draggable piece is, as its tool's kind; its number is its node's second user data.
     enum class Piece { Material, Pole, Cushion, Hammer, Bag };
     /// The parrot brings them in this order: two poles, four pegs, the sleeping bag.
     enum Delivery { kFirstPole = 1, kSecondPole = 2, kFirstPeg = 3, kLastPeg = 6, kBag = 7 };
@@ -30,14 +31,15 @@ public:
 protected:
     void tipStart() override { addTipListen(); }
     void gameFinished() override {}
-    void addListenerTo(ZQSprite* sprite) override;
 
 private:
     // The page, its steps and its hints (P016_PitchTent.cpp).
 
     void initRecords();
-    /// The timed set-up and the introduction, as the page base makes them when the page appears.
-    void initGeneral() { autoInitTalking(); }
+    /// Every piece follows the finger from where the drag began, and then does what it does there.
+    void initToolbox();
+    /// Null, with one logged error, for a missing sprite.
+    Tool* addPiece(ZQSprite* sprite, Piece piece, std::string_view step, int number = 0);
     /// Counts a job of the step; the last one finishes it.
     bool countDown(std::string_view step);
     void celebrateStep();
@@ -45,21 +47,19 @@ private:
     void addTip();
     void addTipLater(float seconds);
     void cancelTip();
-    void buttonOnTouchAble(ZQSprite* sprite);
-    void buttonOnMoving(ZQSprite* sprite, ZQTouchEvent& event);
-    void buttonOnMoveEnded(ZQSprite* sprite);
-    void restoreButton(ZQSprite* sprite) { restoreToolStatus(sprite, 0.3f, true); }
-    /// Null for a node that is no piece.
-    static const Piece* pieceOf(engine::Node* sprite);
-    static int numberOf(ZQSprite* sprite);
-    static void setPiece(ZQSprite* sprite, Piece piece, int number);
+    void buttonOnTouchAble(const Tool& piece);
+    void buttonOnMoving(Tool& piece, ZQTouchEvent& event);
+    void buttonOnMoveEnded(Tool& piece);
+    /// It lands with "general:sfx_04".
+    void restoreButton(Tool& piece) { m_tools.sendHome(piece); }
+    static int numberOf(const Tool& piece);
 
     // The poles (Poles.cpp).
 
     bool initStuddle();
-    ZQSprite* pole(int number) const { return m_poles.at(number - 1); }
-    void movePole(ZQSprite* pole, int number);
-    void poleIsIn(ZQSprite* pole, int number);
+    Tool& pole(int number) const { return *m_poles.at(number - 1); }
+    void movePole(Tool& pole, int number);
+    void poleIsIn(Tool& pole, int number);
     void showMask(ZQSprite* mask, int number, float share);
 
     // The tent and the sleeping bag (Tent.cpp).
@@ -100,22 +100,23 @@ private:
     void parrotFlyAway(Look next);
 
     StepBook m_steps{*this};
+    Toolbox m_tools{*this, m_steps};
 
     float m_cushionReferenceHeight = 0;
     int m_nailChanges = 0;
     std::array<engine::Size, kPoleCount> m_maskSizes{};
     ZQSprite* m_tipGlove = nullptr;
 
-    std::array<ZQSprite*, kPoleCount> m_poles{};
+    std::array<Tool*, kPoleCount> m_poles{};
     std::array<ZQSprite*, kPoleCount> m_masks{};
     std::array<ZQSprite*, kPoleCount> m_standingPoles{};
-    ZQSprite* m_cushion = nullptr;
+    Tool* m_cushion = nullptr;
     ZQSprite* m_tent = nullptr;
     ZQSprite* m_bagInTent = nullptr;
-    ZQSprite* m_bag = nullptr;
+    Tool* m_bag = nullptr;
     std::array<ZQSprite*, kPegCount> m_pegs{};
     std::array<ZQSprite*, kPegCount> m_swings{};
-    ZQSprite* m_hammer = nullptr;
+    Tool* m_hammer = nullptr;
     ZQSprite* m_parrot = nullptr;
-    ZQSprite* m_material = nullptr;
+    Tool* m_material = nullptr;
 };

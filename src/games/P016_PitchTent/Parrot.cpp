@@ -30,7 +30,7 @@ bool P016_PitchTent::initParrot()
 {
     LayoutParts parts(*m_sceneJson);
     m_parrot = parts.sprite("parrot");
-    m_material = parts.sprite("material");
+    ZQSprite* material = parts.sprite("material");
     if (!parts.areAllThere())
         return false;
 
@@ -39,58 +39,57 @@ bool P016_PitchTent::initParrot()
     m_parrot->runAction(moveTo(kFlightSeconds, m_parrot->getParent()->convertToNodeSpace(hover)));
     m_parrot->runAction(forever(sequence(moveBy(kBobSeconds, {0, kBob}), moveBy(kBobSeconds, {0, -kBob}))));
 
-    m_material->saveCurrentPosition();
-    m_material->saveCurrentRotate();
-    setPiece(m_material, Piece::Material, kFirstPole);
-    addListenerTo(m_material);
-    return true;
+    return (m_material = addPiece(material, Piece::Material, {}, kFirstPole)) != nullptr;
 }
 
 void P016_PitchTent::touchMaterial()
 {
     stopTipArrow();
     Common::sound.play("general:sfx_03");
-    const int number = numberOf(m_material);
+    ZQSprite& material = m_material->sprite();
+    const int number = numberOf(*m_material);
     if (number <= kSecondPole) {
-        m_material->setRotation(pole(number)->getRotation());
+        material.setRotation(pole(number).sprite().getRotation());
     } else if (number <= kLastPeg) {
         if (const ZQSprite* peg = firstHiddenPeg())
-            m_material->setRotation(peg->getRotation());
+            material.setRotation(peg->getRotation());
     } else {
-        m_material->setScale(1);
-        m_material->setRotation(0);
+        material.setScale(1);
+        material.setRotation(0);
     }
 }
 
 // Held over its place, a pole or a peg is delivered at once; the sleeping bag only when it is let go.
 void P016_PitchTent::moveMaterial()
 {
-    if (!m_material->isVisible())
+    ZQSprite& material = m_material->sprite();
+    if (!material.isVisible())
         return;
-    const int number = numberOf(m_material);
-    const Rect held = m_material->getContentRectInWorld();
+    const int number = numberOf(*m_material);
+    const Rect held = material.getContentRectInWorld();
     bool isOver = false;
     if (number <= kSecondPole)
-        isOver = held.contains(pole(number)->getWorldPosition());
+        isOver = held.contains(pole(number).sprite().getWorldPosition());
     else if (number <= kLastPeg)
         isOver = std::ranges::any_of(
             m_pegs, [&](const ZQSprite* peg) { return !peg->isVisible() && held.contains(peg->getWorldPosition()); });
     if (!isOver)
         return;
-    m_material->setVisible(false);
-    m_material->moveAble = false;
+    material.setVisible(false);
+    m_tools.lock(*m_material, true);
     deliverMaterial();
 }
 
 // Let go anywhere, it still goes where it belongs. It is locked at once, so that no second touch delivers it twice.
 void P016_PitchTent::deliverMaterial()
 {
-    m_material->moveAble = false;
-    const int number = numberOf(m_material);
+    m_tools.lock(*m_material, true);
+    ZQSprite& material = m_material->sprite();
+    const int number = numberOf(*m_material);
     if (number <= kSecondPole) {
-        ZQSprite* target = pole(number);
-        m_material->runAction(
-            sequence(moveTo(kDropSeconds, target->getPosition()), call([this, number] { studdleStart(number); })));
+        const ZQSprite& target = pole(number).sprite();
+        material.runAction(
+            sequence(moveTo(kDropSeconds, target.getPosition()), call([this, number] { studdleStart(number); })));
         const Hint& hint = kPoleHints.at(number - 1);
         m_tipFrom = hint.from;
         m_tipTo = hint.to;
@@ -99,7 +98,7 @@ void P016_PitchTent::deliverMaterial()
     }
     if (number <= kLastPeg) {
         const auto hit = std::ranges::find_if(m_pegs, [&](const ZQSprite* peg) {
-            return !peg->isVisible() && isOneCollideWithOne(peg->getWorldPosition(), m_material);
+            return !peg->isVisible() && isOneCollideWithOne(peg->getWorldPosition(), &material);
         });
         if (hit == m_pegs.end()) {
             if (ZQSprite* first = firstHiddenPeg())
@@ -107,76 +106,81 @@ void P016_PitchTent::deliverMaterial()
             return;
         }
         const int peg = static_cast<int>(hit - m_pegs.begin()) + 1;
-        m_material->runAction(
+        material.runAction(
             sequence(moveTo(kDropSeconds, (*hit)->getPosition()), call([this, peg] { nailStart(peg); })));
         return;
     }
-    const Vec2 below{m_material->getWorldPosition().x, kBagLine};
-    m_material->runAction(sequence(moveTo(kDropSeconds, m_material->getParent()->convertToNodeSpace(below)),
-                                   call([this] { bagStart(); })));
+    const Vec2 below{material.getWorldPosition().x, kBagLine};
+    material.runAction(
+        sequence(moveTo(kDropSeconds, material.getParent()->convertToNodeSpace(below)), call([this] { bagStart(); })));
 }
 
 void P016_PitchTent::takeMaterialBack()
 {
-    m_material->setVisible(false);
-    m_material->setEnabled(false);
-    m_material->restoreSavedPosition(0);
-    m_material->restoreSavedRotate(0);
-    setPiece(m_material, Piece::Material, numberOf(m_material) + 1);
+    // Back in the parrot's beak out of sight, at once: no flight home, which would show it.
+    ZQSprite& material = m_material->sprite();
+    material.setVisible(false);
+    material.setEnabled(false);
+    material.setPosition(m_material->home());
+    material.setRotation(material.getSavedRotate());
+    Common::setUserData2AsInt(&material, numberOf(*m_material) + 1);
 }
 
 void P016_PitchTent::studdleStart(int number)
 {
     takeMaterialBack();
-    pole(number)->setVisible(true);
-    pole(number)->setEnabled(true);
+    pole(number).sprite().setVisible(true);
+    pole(number).sprite().setEnabled(true);
 }
 
 void P016_PitchTent::nailStart(int number)
 {
     takeMaterialBack();
     peg(number)->setVisible(true);
-    Common::setUserData2AsInt(m_hammer, number);
-    m_hammer->setVisible(true);
-    m_hammer->setEnabled(true);
-    m_hammer->moveAble = true;
+    ZQSprite& hammer = m_hammer->sprite();
+    Common::setUserData2AsInt(&hammer, number);
+    hammer.setVisible(true);
+    hammer.setEnabled(true);
+    m_tools.lock(*m_hammer, false);
     const Vec2 rest = m_visibleOrigin + Vec2{m_visibleSize.width - kHammerFromRight, m_visibleSize.height / 2};
-    m_hammer->runAction(moveTo(kHammerFlightSeconds, m_hammer->getParent()->convertToNodeSpace(rest)));
+    hammer.runAction(moveTo(kHammerFlightSeconds, hammer.getParent()->convertToNodeSpace(rest)));
 }
 
 // Where the bag came down is read before the material goes back to the parrot.
 void P016_PitchTent::bagStart()
 {
-    const float x = m_bag->getParent()->convertToNodeSpace(m_material->getWorldPosition()).x;
+    ZQSprite& bag = m_bag->sprite();
+    const float x = bag.getParent()->convertToNodeSpace(m_material->sprite().getWorldPosition()).x;
     takeMaterialBack();
-    m_bag->setPosition({x, m_bag->getSavedPosition().y});
-    m_bag->setVisible(true);
-    m_bag->setEnabled(true);
+    bag.setPosition({x, m_bag->home().y});
+    bag.setVisible(true);
+    bag.setEnabled(true);
 }
 
 void P016_PitchTent::parrotFlyAway(Look next)
 {
+    ZQSprite& material = m_material->sprite();
     switch (next) {
     case Look::Pole:
-        m_material->loadSpriteTexture("game/P016/studdle_1.png");
+        material.loadSpriteTexture("game/P016/studdle_1.png");
         break;
     case Look::Peg:
-        m_material->loadSpriteTexture("game/P016/nail_1.png");
-        m_material->setRotation(-100);
+        material.loadSpriteTexture("game/P016/nail_1.png");
+        material.setRotation(-100);
         break;
     case Look::Bag:
-        m_material->loadSpriteTexture("game/P016/sleepbag_1.png");
-        m_material->setRotation(120);
-        m_material->setPositionY(m_material->getPosition().y - 70);
-        m_material->setScale(0.5f);
+        material.loadSpriteTexture("game/P016/sleepbag_1.png");
+        material.setRotation(120);
+        material.setPositionY(material.getPosition().y - 70);
+        material.setScale(0.5f);
         break;
     }
-    m_material->setEnabled(true);
-    m_material->moveAble = true;
+    material.setEnabled(true);
+    m_tools.lock(*m_material, false);
     const Vec2 hover = m_parrot->getParent()->convertToNodeSpace(m_visibleOrigin + m_visibleSize.at({1, 1}) + kHover);
     m_parrot->runAction(
         sequence(moveTo(kFlightSeconds, m_parrot->getSavedPosition()), moveTo(kFlightSeconds, hover), call([this] {
                      addTipListen();
-                     m_material->setVisible(true);
+                     m_material->sprite().setVisible(true);
                  })));
 }

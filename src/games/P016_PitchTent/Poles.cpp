@@ -34,7 +34,7 @@ bool P016_PitchTent::initStuddle()
         poles[i] = parts.sprite(fmt::format("studdle_{}", i + 1));
     for (int i = 0; i < kPoleCount; ++i)
         m_masks[i] = parts.sprite(fmt::format("mask_{}", i + 1));
-    m_cushion = parts.sprite("cushion");
+    ZQSprite* cushion = parts.sprite("cushion");
     if (!parts.areAllThere())
         return false;
 
@@ -45,34 +45,31 @@ bool P016_PitchTent::initStuddle()
         poles[i]->setEnabled(false);
     }
     for (int i = 0; i < kPoleCount; ++i) {
-        m_poles[i] = poles[i];
+        if (!(m_poles[i] = addPiece(poles[i], Piece::Pole, kPoles, i + 1)))
+            return false;
         m_standingPoles[i] = poles[i + kPoleCount];
-        setPiece(m_poles[i], Piece::Pole, i + 1);
-        addListenerTo(m_poles[i]);
-        m_poles[i]->setEnabled(false);
-        m_poles[i]->runAction(moveBy(kOpeningSeconds, kPoleStarts[i]));
+        poles[i]->runAction(moveBy(kOpeningSeconds, kPoleStarts[i]));
         m_maskSizes[i] = m_masks[i]->getContentSize();
         m_masks[i]->saveCurrentPosition();
         m_masks[i]->setVisible(false);
     }
-    m_cushion->saveCurrentPosition();
-    setPiece(m_cushion, Piece::Cushion, 0);
-    addListenerTo(m_cushion);
-    m_cushion->setEnabled(false);
+    if (!(m_cushion = addPiece(cushion, Piece::Cushion, kTentUp)))
+        return false;
+    cushion->setEnabled(false);
     return true;
 }
 
 // A pole slides along its own axis, into its sleeve, until it is in.
-void P016_PitchTent::movePole(ZQSprite* pole, int number)
+void P016_PitchTent::movePole(Tool& pole, int number)
 {
-    const Vec2 home = pole->getSavedPosition();
+    const Vec2 home = pole.home();
     ZQSprite* mask = m_masks.at(number - 1);
-    const float x = pole->getPosition().x;
+    const float x = pole.sprite().getPosition().x;
     if (number == 1 ? x >= home.x : x <= home.x)
         return poleIsIn(pole, number);
 
-    const float y = home.y - (home.x - x) * tangentOfDegrees(90 - pole->getRotation());
-    pole->setPosition({x, y});
+    const float y = home.y - (home.x - x) * tangentOfDegrees(90 - pole.sprite().getRotation());
+    pole.sprite().setPosition({x, y});
     const float maskY = mask->getSavedPosition().y;
     if (y >= maskY) {
         const std::int64_t now = ZQUtils::millisecond();
@@ -86,18 +83,18 @@ void P016_PitchTent::movePole(ZQSprite* pole, int number)
     }
 }
 
-void P016_PitchTent::poleIsIn(ZQSprite* pole, int number)
+void P016_PitchTent::poleIsIn(Tool& pole, int number)
 {
-    pole->setPosition(pole->getSavedPosition());
-    pole->moveAble = false;
-    pole->setEnabled(false);
+    pole.sprite().setPosition(pole.home());
+    m_tools.lock(pole, true);
+    pole.sprite().setEnabled(false);
     showMask(m_masks.at(number - 1), number, 1);
     m_standingPoles.at(number - 1)->setVisible(true);
     if (!countDown(kPoles))
         return parrotFlyAway(Look::Pole);
 
     celebrateStep();
-    m_cushion->setEnabled(true);
+    m_cushion->sprite().setEnabled(true);
     m_tent->setVisible(true);
     m_tipFrom = kSwipeFrom;
     m_tipTo = kSwipeTo;

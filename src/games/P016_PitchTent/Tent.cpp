@@ -35,11 +35,12 @@ void P016_PitchTent::touchCushion()
 // does not.
 void P016_PitchTent::moveCushion(const Touch& touch)
 {
-    m_cushion->setPosition(m_cushion->getSavedPosition());
+    ZQSprite& cushion = m_cushion->sprite();
+    cushion.setPosition(m_cushion->home());
     const Vec2 finger = touch.location;
-    if (finger.y < m_cushionReferenceHeight || std::abs(finger.x - m_cushion->getSavedPosition().x) >= kSwipeHalfWidth)
+    if (finger.y < m_cushionReferenceHeight || std::abs(finger.x - m_cushion->home().x) >= kSwipeHalfWidth)
         return;
-    if (m_cushion->getContentRectInWorld().contains(finger)) {
+    if (cushion.getContentRectInWorld().contains(finger)) {
         m_cushionReferenceHeight = finger.y;
         return;
     }
@@ -49,8 +50,8 @@ void P016_PitchTent::moveCushion(const Touch& touch)
 void P016_PitchTent::raiseTent()
 {
     Common::sound.play("P016:apophysis");
-    m_cushion->moveAble = false;
-    m_cushion->setEnabled(false);
+    m_tools.lock(*m_cushion, true);
+    m_cushion->sprite().setEnabled(false);
     m_tent->runAction(scaleTo(kRaiseSeconds, 1, 1));
     countDown(kTentUp);
     celebrateStep();
@@ -65,24 +66,22 @@ void P016_PitchTent::releaseCushion()
 
 void P016_PitchTent::initSleepBag()
 {
-    m_bag = m_sceneJson->find<ZQSprite>("sleep_bag");
-    if (!m_bag)
+    ZQSprite* bag = m_sceneJson->find<ZQSprite>("sleep_bag");
+    if (!(m_bag = addPiece(bag, Piece::Bag, kSleepingBag)))
         return;
-    m_bag->saveCurrentPosition();
-    setPiece(m_bag, Piece::Bag, 0);
-    addListenerTo(m_bag);
-    m_bag->setVisible(false);
-    m_bag->setEnabled(false);
+    bag->setVisible(false);
+    bag->setEnabled(false);
 }
 
 void P016_PitchTent::moveBag()
 {
-    if (!m_bag->getContentRectInWorld().contains(m_bagInTent->getWorldPosition()))
+    ZQSprite& bag = m_bag->sprite();
+    if (!bag.getContentRectInWorld().contains(m_bagInTent->getWorldPosition()))
         return;
     Common::sound.play("P016:bag");
-    m_bag->moveAble = false;
-    m_bag->setEnabled(false);
-    m_bag->setVisible(false);
+    m_tools.lock(*m_bag, true);
+    bag.setEnabled(false);
+    bag.setVisible(false);
     m_bagInTent->setVisible(true);
     countDown(kSleepingBag);
 }
@@ -90,6 +89,7 @@ void P016_PitchTent::moveBag()
 // Let go beside the tent, the bag drops straight down to its line, and may be taken again.
 void P016_PitchTent::releaseBag()
 {
-    m_bag->setSavedPosition({m_bag->getPosition().x, m_bag->getSavedPosition().y});
-    restoreButton(m_bag);
+    ZQSprite& bag = m_bag->sprite();
+    bag.setSavedPosition({bag.getPosition().x, m_bag->home().y});
+    restoreButton(*m_bag);
 }

@@ -17,9 +17,10 @@ void BoneRider::follow() const
 {
     if (!m_bone)
         return;
-    m_rider->setPosition(
-        (m_holder ? PBase::getAnimationWorldPoint(m_holder, m_bone) : m_animal->getBoneWorldPosition(m_bone)) +
-        m_seat.offset);
+    Vec2 place = m_holder ? PBase::getAnimationWorldPoint(m_holder, m_bone) : m_animal->getBoneWorldPosition(m_bone);
+    if (m_seat.acrossParents && m_animal && m_animal->getParent() && m_rider->getParent())
+        place = m_rider->getParent()->convertToNodeSpace(m_animal->getParent()->convertToWorldSpace(place));
+    m_rider->setPosition(place + m_seat.offset);
     if (m_seat.turns)
         m_rider->setRotation(m_seat.degrees - m_bone->worldRotation);
 }

@@ -26,6 +26,9 @@ struct BoneSeat {
     engine::Vec2 offset; ///< Added to the bone's place.
     bool turns = false;  ///< The rider turns as the bone does.
     float degrees = 0;   ///< And this much further.
+    /// The rider's parent is not the skeleton node's: the bone's place is carried through the world into the rider's
+    /// parent. Of a rider on a skeleton node only.
+    bool acrossParents = false;
 };
 
 /// Keeps a node that is drawn on an animal, but is no part of its skeleton, on a bone, which it finds once: a missing

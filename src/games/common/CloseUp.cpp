@@ -1,13 +1,35 @@
 #include "games/common/CloseUp.h"
 
 #include "core/page/Layouts.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "services/Common.h"
+
+#include <limits>
 
 using namespace engine;
 
 namespace {
 
 constexpr int kZOrder = 102;
+constexpr std::uint8_t kVeilOpacity = 150;
+
+/// Takes every touch in the window at that priority, and darkens it: its shade, twice the window, lies about the
+/// window's middle in the veil's parent, however that is shrunk.
+ZQLayer* makeVeil(int priority)
+{
+    const Size window = director().getWinSize();
+    auto* veil = ZQLayer::create();
+    veil->blockTouches(priority);
+    veil->setCustomizeTouchRect(Rect::from({}, window), false);
+    auto* shade = ColorLayer::create({0, 0, 0, kVeilOpacity}, window * 2);
+    shade->setIgnoreAnchorPointForPosition(false);
+    shade->setAnchorPoint({0.5f, 0.5f});
+    shade->setPosition(window.at({0.5f, 0.5f}));
+    veil->addChild(shade);
+    return veil;
+}
 
 } // namespace
 
@@ -17,9 +39,27 @@ bool CloseUp::load(const std::string& layoutFile)
     if (!layout)
         return false;
     close();
+    m_own = nullptr;
+    m_veil = nullptr;
     m_layout = layout;
     m_dialog = VDModalDialog::create(layout);
     return true;
+}
+
+void CloseUp::adopt(Node& page, Node& closeUp, const Own& own)
+{
+    close();
+    m_dialog = nullptr;
+    m_layout = nullptr;
+    m_own = &closeUp;
+    m_ownLook = own;
+    m_veil = makeVeil(own.veilPriority);
+    if (own.veilZOrder) {
+        m_veil->setVisible(false);
+        page.addChild(m_veil, *own.veilZOrder);
+    } else {
+        closeUp.addChild(m_veil, std::numeric_limits<int>::min());
+    }
 }
 
 void CloseUp::setOnClick(Node* node, std::function<void()> handler)
@@ -51,6 +91,8 @@ void CloseUp::setOnBackKey(std::function<void()> handler)
 
 void CloseUp::show(Node& page)
 {
+    if (m_own)
+        return showOwn(page);
     m_isOpen = true;
     if (!m_dialog->getParent())
         page.addChild(m_dialog, kZOrder);
@@ -61,8 +103,42 @@ void CloseUp::show(Node& page)
     Common::sound.play("general:open");
 }
 
+void CloseUp::showOwn(Node& page)
+{
+    m_isOpen = true;
+    if (!m_own->getParent())
+        page.addChild(m_own, m_ownLook.zOrder);
+    m_veil->setVisible(true);
+    m_own->setVisible(true);
+    if (m_ownLook.growSeconds > 0) {
+        m_own->setScale(0);
+        m_own->runAction(scaleTo(m_ownLook.growSeconds, 1));
+    }
+    Common::sound.play("general:open");
+}
+
+void CloseUp::close(float wait)
+{
+    if (!m_own || !std::exchange(m_isOpen, false))
+        return;
+    const float seconds = m_ownLook.closeSeconds;
+    if (m_ownLook.closing == Closing::FadesAway) {
+        if (ZQBase* faded = ZQBase::convertToZQBase(m_own.get()))
+            faded->runActionFadeOut(seconds, 0, false, 10, false);
+        m_own->runAction(sequence(
+            spawn(call([] { Common::sound.play("general:close"); }), eased(Ease::BackIn, scaleTo(seconds, 0.5f))),
+            removeSelf()));
+        return;
+    }
+    Common::sound.play("general:close");
+    m_own->runAction(sequence(wait > 0 ? delay(wait) : nullptr, scaleTo(seconds, 0),
+                              call([veil = m_veil] { veil->setVisible(false); }), hide()));
+}
+
 void CloseUp::close()
 {
+    if (m_own)
+        return close(0);
     if (!std::exchange(m_isOpen, false))
         return;
     // A tool on its way home has disabled the whole page, and a disabled dialog takes itself for closed.
