@@ -27,6 +27,15 @@ TEST_F(Pieces, ARiderFindsItsBoneOnceAndFollowsIt)
     EXPECT_THAT(plaster->getPosition(), IsNear(animal->getBoneWorldPosition("hand") + Vec2{5, 0}));
     EXPECT_NEAR(plaster->getRotation(), 10 - animal->findBone("hand")->worldRotation, 0.01f);
 
+    // Seated only while shown, a hidden rider stays where it was left.
+    const BoneRider shownOnly(*plaster, *animal, "hand", {.offset = {-40, 0}, .whileShown = true});
+    plaster->setVisible(false);
+    shownOnly.follow();
+    EXPECT_THAT(plaster->getPosition(), IsNear(animal->getBoneWorldPosition("hand") + Vec2{5, 0}));
+    plaster->setVisible(true);
+    shownOnly.follow();
+    EXPECT_THAT(plaster->getPosition(), IsNear(animal->getBoneWorldPosition("hand") + Vec2{-40, 0}));
+
     expectError("elbow");
     const BoneRider lost(*plaster, *animal, "elbow");
     lost.follow();
@@ -86,6 +95,56 @@ TEST_F(Pieces, TheElephantShowersWhileHeldAndStopsWhenLetGo)
     EXPECT_EQ(soaks, soaked);
     EXPECT_FALSE(shower.water()->isActive());
     EXPECT_FALSE(isSounding("P010:shower_10"));
+}
+
+// Paced by his animations, the water waits for the whole of his breath, and a press let go before it ends gives only a
+// splash.
+TEST_F(Pieces, TheElephantPacedByHisAnimationsShowersFromTheEndOfHisBreath)
+{
+    Common::sound.preload("P002");
+    ElephantShower shower;
+    std::vector<std::string> told;
+    ASSERT_TRUE(shower.build(
+        scene(), {.position = {400, 300},
+                  .sound = "P002:shower",
+                  .pace = ElephantShower::Pace::ByAnimation,
+                  .aimsWater = false,
+                  .completed = [&](int track) { told.push_back(shower.elephant()->getAnimationName(track)); }}));
+    ZQSkeletonAnimation& elephant = *shower.elephant();
+    ParticleSystem& water = *shower.water();
+    const float breath = elephant.getAnimation("aniWater01")->duration;
+    const float breathOut = elephant.getAnimation("aniWater03")->duration;
+    ASSERT_GT(breath, 0.3f);
+    int soaks = 0;
+
+    shower.press([&] { ++soaks; });
+    run(breath - 0.1f);
+    EXPECT_FALSE(water.isActive());
+    EXPECT_EQ(soaks, 0);
+    run(0.2f);
+    EXPECT_EQ(elephant.getAnimationName(), "aniWater02");
+    EXPECT_TRUE(water.isActive());
+    EXPECT_TRUE(isSounding("P002:shower"));
+    run(1);
+    EXPECT_EQ(soaks, 1) << "once, as the water starts";
+    shower.release();
+    EXPECT_FALSE(water.isActive());
+    EXPECT_FALSE(isSounding("P002:shower"));
+    EXPECT_EQ(elephant.getAnimationName(), "aniWater03");
+    run(breathOut + 0.1f);
+    EXPECT_EQ(elephant.getAnimationName(), "aniIdle");
+    EXPECT_THAT(told, testing::IsSupersetOf({"aniWater01", "aniWater03"})) << "the game hears his passes too";
+
+    shower.press([&] { ++soaks; });
+    run(0.1f);
+    shower.release();
+    EXPECT_EQ(elephant.getAnimationName(), "aniWater01") << "he finishes his breath";
+    ASSERT_TRUE(runUntil([&] { return water.isActive(); }, breath));
+    EXPECT_EQ(elephant.getAnimationName(), "aniWater03");
+    run(0.15f);
+    EXPECT_FALSE(water.isActive()) << "a splash of 0.1 s";
+    EXPECT_FALSE(isSounding("P002:shower"));
+    EXPECT_EQ(soaks, 1);
 }
 
 // The game's own close-up: while it is open its veil takes every touch in the window that its pieces do not take first,

@@ -224,6 +224,26 @@ TYPED_TEST(Kit, EndsTheFlightOfAToolTakenOnItsWay)
     EXPECT_THAT(gauze.sprite().getPosition(), IsNear(gauze.home()));
 }
 
+// A tool that bobbed in its tray to be taken is put back in its place, which is no landing of a tool let go.
+TYPED_TEST(Kit, PutsAToolBackInPlaceWithoutAnnouncingItsLanding)
+{
+    auto& game = this->start();
+    Tool& gauze = *game.gauze;
+    gauze.sprite().setPosition({300, 500});
+    gauze.sprite().setRotation(30);
+    game.tools.sendHome(gauze, 0, true, false);
+    EXPECT_THAT(gauze.sprite().getPosition(), IsNear(gauze.home())) << "at once";
+    this->run(0.2f);
+    EXPECT_TRUE(game.landed.empty());
+    EXPECT_FALSE(game.isFlyingHome(&gauze.sprite()));
+    EXPECT_FLOAT_EQ(gauze.sprite().getRotation(), 0);
+    EXPECT_TRUE(gauze.sprite().moveAble);
+
+    game.tools.sendHome(gauze, 0.1f);
+    this->run(0.2f);
+    EXPECT_THAT(game.landed, testing::ElementsAre(TestFixture::Game::kGauze)) << "a flight home still announces it";
+}
+
 TYPED_TEST(Kit, GivesNoOtherStepsRecordForAMisspeltName)
 {
     auto& game = this->start();

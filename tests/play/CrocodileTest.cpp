@@ -48,6 +48,55 @@ TEST_F(Play, CrocodileFallsThoughAnotherToolIsTakenAsTheRopeParts)
     EXPECT_LT(distance(saw.getPosition(), sawHome), 0.1f);
 }
 
+// Another tool taken first calls the saw: it is put back in its place unheard, and bobs there.
+TEST_F(Play, CrocodileSawBobsInItsPlaceWhenAnotherToolIsTakenFirst)
+{
+    CrocodilePlayer player;
+    begin(kPage, player);
+    ZQSprite& saw = player.part("handsaw");
+    const Vec2 home = saw.getPosition();
+    saw.setPosition(home + Vec2{-40, 60});
+    finger.down(centerOf(player.part("scissor")));
+    float lowest = saw.getPosition().y;
+    float highest = lowest;
+    bool isHeard = false;
+    for (int step = 0; step < 40; ++step) {
+        run(1 / 60.f);
+        lowest = std::min(lowest, saw.getPosition().y);
+        highest = std::max(highest, saw.getPosition().y);
+        isHeard = isHeard || isSounding("general:sfx_04");
+        EXPECT_FLOAT_EQ(saw.getPosition().x, home.x);
+    }
+    EXPECT_FALSE(isHeard) << "no tool has landed";
+    EXPECT_NEAR(lowest, home.y, 0.01f);
+    EXPECT_NEAR(highest, home.y + 30, 1);
+    finger.up();
+    run(0.5f);
+    EXPECT_LT(distance(saw.getPosition(), home), 0.1f);
+}
+
+// While their skeleton cuts the net in their stead, the scissors stay hidden, whatever other tool the child takes.
+TEST_F(Play, CrocodileScissorsStayHiddenWhileTheirSkeletonCuts)
+{
+    CrocodilePlayer player;
+    begin(kPage, player);
+    playUntil(player, [&] { return player.isShown(player.part("scissor2")); });
+    player.release();
+    ZQSprite& scissor = player.part("scissor");
+    for (const char* other : {"forceps", "laserLayer"}) {
+        finger.down(centerOf(player.part(other)));
+        run(0.3f);
+        EXPECT_FALSE(player.isShown(scissor)) << other << " taken";
+        finger.up();
+        run(0.3f);
+        EXPECT_FALSE(player.isShown(scissor)) << other << " let go";
+    }
+    playUntil(player, [&] { return player.isFinished("CutNet"); });
+    run(0.5f);
+    EXPECT_TRUE(player.isShown(scissor));
+    EXPECT_LT(distance(scissor.getPosition(), scissor.getSavedPosition()), 0.1f);
+}
+
 TEST_F(Play, CrocodileTakesAnotherFingerOnceTheScissorsHaveCut)
 {
     CrocodilePlayer player;

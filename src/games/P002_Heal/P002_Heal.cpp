@@ -26,7 +26,9 @@ constexpr int kMaskZOrder = 29;
 constexpr float kTrayDrop = 200;
 constexpr Vec2 kHippoAboveItsPlace{0, 20};
 constexpr Vec2 kElephantBesideItsArea{40, 0};
-constexpr Vec2 kMudLeftOfItsBone{15, 0};
+constexpr Vec2 kMudOnItsBone{-15, 0};
+/// The overlays turn with their bones, and only the ones shown move.
+constexpr BoneSeat kOverlaySeat{.turns = true, .whileShown = true};
 constexpr std::int64_t kMillisecondsBetweenBubbles = 12000;
 
 struct GuideFacts {
@@ -78,7 +80,7 @@ bool P002_Heal::init()
         return false;
     initOtherParts();
     initAnimations();
-    if (!m_pHippo || !m_pElephant || !m_syringe || !m_laser || !m_tube || !m_battery)
+    if (!m_pHippo || !m_shower.elephant() || !m_syringe || !m_laser || !m_tube || !m_battery)
         return false;
     setHealCount(kHealCount);
     return true;
@@ -158,26 +160,30 @@ Tool* P002_Heal::addTool(std::string_view key, std::string_view tick, ToolHandle
 
 void P002_Heal::initAnimations()
 {
-    m_pShower = ParticleSystem::create("particles/shower.plist");
-    m_pElephant = createSkeleton("elephant/elephant");
+    Node* stand = m_jsonLayer->getChildByTag(kElephantStandTag);
+    if (!stand)
+        return engine::log::error("{}: there is no node tagged {}", kLayout, kElephantStandTag);
+    // The water leaves the trunk as its file has it, from the elephant's bone "water".
+    const bool hasShower =
+        m_shower.build(*stand, {.position = sprite("elephant")->getPosition() + kElephantBesideItsArea,
+                                .scale = 1,
+                                .facesLeft = false,
+                                .sound = "P002:shower",
+                                .elephantZOrder = 2,
+                                .waterZOrder = 100,
+                                .pace = ElephantShower::Pace::ByAnimation,
+                                .waterParent = m_jsonLayer,
+                                .aimsWater = false,
+                                .completed = [this](int track) { onAnimationCompleted(m_shower.elephant(), track); }});
     m_pHippo = createSkeleton("hippo/hippo");
     m_pTear = ParticleSystem::create("particles/tear.plist");
-    Node* stand = m_jsonLayer->getChildByTag(kElephantStandTag);
-    if (!m_pShower || !m_pElephant || !m_pHippo || !m_pTear || !stand) {
-        if (!stand)
-            engine::log::error("{}: there is no node tagged {}", kLayout, kElephantStandTag);
-        m_pHippo = m_pElephant = nullptr;
+    if (!hasShower || !m_pHippo || !m_pTear) {
+        m_pHippo = nullptr;
         return;
     }
-    m_pShower->stop();
-
-    m_pElephant->setScale(1.0f);
-    m_pElephant->setPosition(sprite("elephant")->getPosition() + kElephantBesideItsArea);
-    m_pElephant->setToSetupPose();
-    m_pElephant->saveCurrentPosition();
-    m_pElephant->playAnimation("aniIdle", true);
-    m_jsonLayer->addChild(m_pShower, 100);
-    stand->addChild(m_pElephant, 2);
+    ZQSkeletonAnimation* elephant = m_shower.elephant();
+    elephant->setToSetupPose();
+    elephant->saveCurrentPosition();
 
     ZQSprite* placeholder = sprite("hippo");
     placeholder->saveCurrentZOrder();
@@ -196,43 +202,46 @@ void P002_Heal::initAnimations()
 
     setLeftEye(m_pHippo, 5);
     setRightEye(m_pHippo, 4);
+    initRiders();
     scheduleUpdate();
+}
+
+void P002_Heal::initRiders()
+{
+    m_riders.emplace_back(*m_shower.water(), *m_shower.elephant(), "water");
+    // Each bladder and sore spot rides the bone of its own name, and each wound the bone of the bladder that covers it.
+    const auto ride = [this](std::string_view key, std::string_view bone) {
+        if (ZQSprite* rider = m_jsonLayer->tryFind<ZQSprite>(key))
+            m_riders.emplace_back(*rider, *m_pHippo, bone, kOverlaySeat);
+        else
+            engine::log::error("{}: there is no sprite \"{}\" to ride the hippo", kLayout, key);
+    };
+    for (ZQSprite* bladder : m_pBladders.all()) {
+        const std::string key = m_jsonLayer->getSubKeyByNode(bladder);
+        ride(key, key);
+    }
+    for (int number = 1; number <= m_woundCount; ++number)
+        ride(fmt::format("redwound0{}", number), fmt::format("bladder0{}", number));
+    for (ZQSprite* spot : m_pInflammations.all()) {
+        const std::string key = m_jsonLayer->getSubKeyByNode(spot);
+        ride(key, key);
+    }
+    ride("parasite", "parasite01");
+    m_riders.emplace_back(*sprite("mud"), *m_pHippo, "houtuil", BoneSeat{.offset = kMudOnItsBone});
 }
 
 void P002_Heal::update(float)
 {
     resetLeftEye(m_pHippo);
     resetRightEye(m_pHippo);
-    m_pShower->setPosition(m_pElephant->getBoneWorldPosition("water"));
-    pinOverlays();
-    if (const Bone* hindLeg = m_pHippo->findBone("houtuil"))
-        sprite("mud")->setPosition(m_pHippo->getBoneWorldPosition(hindLeg) - kMudLeftOfItsBone);
+    resetNodePoint();
     showBubble();
 }
 
-void P002_Heal::pinOverlays()
+void P002_Heal::resetNodePoint()
 {
-    for (ZQSprite* bladder : m_pBladders.all()) {
-        const std::string key = m_jsonLayer->getSubKeyByNode(bladder);
-        resetNodePoint(key, key, {}, 0);
-    }
-    for (int number = 1; number <= m_woundCount; ++number)
-        resetNodePoint(fmt::format("redwound0{}", number), fmt::format("bladder0{}", number), {}, 0);
-    for (ZQSprite* spot : m_pInflammations.all()) {
-        const std::string key = m_jsonLayer->getSubKeyByNode(spot);
-        resetNodePoint(key, key, {}, 0);
-    }
-    resetNodePoint("parasite", "parasite01", {}, 0);
-}
-
-void P002_Heal::resetNodePoint(std::string_view key, std::string_view bone, Vec2 offset, float rotation)
-{
-    ZQSprite* rider = m_jsonLayer->tryFind<ZQSprite>(key);
-    const Bone* found = m_pHippo->findBone(bone);
-    if (!rider || !rider->isVisible() || !found)
-        return;
-    rider->setPosition(offset + m_pHippo->getBoneWorldPosition(found));
-    rider->setRotation(rotation - found->worldRotation);
+    for (const BoneRider& rider : m_riders)
+        rider.follow();
 }
 
 void P002_Heal::showBubble()
@@ -290,9 +299,9 @@ void P002_Heal::allCureIsOK()
     m_pHippo->setOnSkeletonCompleted(this, &P002_Heal::onAnimationCompleted);
 }
 
+// Both skeletons' passes end here, the elephant's once he has answered them.
 void P002_Heal::onAnimationCompleted(Node*, int track)
 {
     if (m_pHippo->getAnimationName(track) == "aniTalk")
         completeGame();
-    onElephantCompleted(track);
 }

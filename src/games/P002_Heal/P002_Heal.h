@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/page/PBase.h"
+#include "games/common/Bones.h"
+#include "games/common/Shower.h"
 #include "games/common/StepBook.h"
 #include "games/common/Targets.h"
 #include "games/common/Tools.h"
+
+#include <vector>
 
 namespace engine {
 class ColorLayer;
@@ -56,8 +60,11 @@ private:
     Tool* addTool(std::string_view key, std::string_view tick, ToolHandlers handlers);
     /// Neither locked nor disabled with the others.
     static bool isUsable(const Tool& tool) { return tool.sprite().isEnabled() && !tool.isLocked(); }
-    void resetNodePoint(std::string_view key, std::string_view bone, engine::Vec2 offset, float rotation);
-    void pinOverlays();
+    /// Finds the bones that the water, the overlays and the mud ride, once.
+    void initRiders();
+    /// Keeps them on their bones: the water on the elephant's trunk, and on the hippo every bladder, wound, sore spot
+    /// and the bug while shown, and the mud.
+    void resetNodePoint();
     void showBubble();
     void checkMark();
     /// A painted blob has not yet been rubbed in.
@@ -71,7 +78,6 @@ private:
     /// The elephant stays where he is.
     static bool elephantOnMoving() { return false; }
     void elephantTouchEnded();
-    void onElephantCompleted(int track);
     void sharking();
     void tick();
 
@@ -147,8 +153,8 @@ private:
     Tool* m_battery = nullptr; ///< "batteryLayer"
 
     ZQSkeletonAnimation* m_pHippo = nullptr;
-    ZQSkeletonAnimation* m_pElephant = nullptr;
-    engine::ParticleSystem* m_pShower = nullptr;
+    ElephantShower m_shower;
+    std::vector<BoneRider> m_riders;
     engine::ParticleSystem* m_pTear = nullptr;
     ZQSprite* m_pMud2 = nullptr; ///< Null once the mud is washed off.
     ZQSprite* m_pBubble = nullptr;
@@ -171,7 +177,6 @@ private:
     float m_fPushProgress = 0;
     int m_nPaintCount = 0;
     engine::Vec2 m_touchBegin;
-    bool m_bElephantReleased = false;
     bool m_bSoundReady = false;
     bool m_bSyringeDocked = false;
     bool m_bBladderDone = false;

@@ -65,7 +65,7 @@ bool P009_Heal::showDialog()
     m_turnArrow = parts.sprite("turnArrow");
     if (!parts.areAllThere())
         return false;
-    m_hookForceps = addListenerTo(
+    m_hookForceps = m_tools.add(
         hookForceps, {.kind = static_cast<int>(Kind::HookForceps), .step = steps::kForceps2, .isHinted = false});
     if (!m_hookForceps)
         return false;

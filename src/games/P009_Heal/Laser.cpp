@@ -3,7 +3,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
 #include "games/P009_Heal/P009_Heal.h"
-#include "games/common/Bones.h"
 #include "games/common/LayoutParts.h"
 #include "games/common/Pointing.h"
 #include "games/common/Rubbing.h"
@@ -14,9 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int kWoundTag = 300;
-/// The wound by the hook rides the hook, this far up and to the right.
-constexpr const char* kHookWound = "redwound04";
-constexpr Vec2 kHookWoundOffset{20, 20};
 constexpr int kBurnPerStep = 5;
 constexpr int kBurntAway = 29;
 constexpr Vec2 kSmokeOffset{-4, 7};
@@ -38,13 +34,8 @@ void P009_Heal::initRedWound(LayoutParts& parts)
 
 void P009_Heal::moveWoundsWithCrocodile()
 {
-    for (const Ref<ZQSprite>& wound : m_wounds.all()) {
-        const std::string name = m_jsonLayer->getSubKeyByNode(wound.get());
-        if (name == kHookWound)
-            rideBone(*wound, *m_crocodile2, "hook", kHookWoundOffset);
-        else
-            rideBone(*wound, *m_crocodile2, name);
-    }
+    for (const Ref<ZQSprite>& wound : m_wounds.all())
+        m_woundRiders[wound.get()].follow();
 }
 
 bool P009_Heal::askForForceps()

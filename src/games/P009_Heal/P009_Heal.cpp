@@ -3,7 +3,6 @@
 #include "core/content/StepNames.h"
 #include "core/page/TTip.h"
 #include "framework/skeleton/ZQSkeletonAnimation.h"
-#include "games/common/Bones.h"
 #include "games/common/LayoutParts.h"
 
 #include <fmt/format.h>
@@ -15,6 +14,10 @@ namespace {
 constexpr int kSteps = 4;
 constexpr int kWoundSlots = 4;
 constexpr const char* kWoundPicture = "game/P009/redwound.png";
+constexpr const char* kHookBone = "hook";
+/// The wound by the hook rides the hook, this far up and to the right.
+constexpr const char* kHookWound = "redwound04";
+constexpr Vec2 kHookWoundOffset{20, 20};
 
 ZQSkeletonAnimation* createCrocodile(std::string_view name)
 {
@@ -80,7 +83,21 @@ bool P009_Heal::initAnimation()
             crocodile->setSlotTexture(fmt::format("redwound{}", number), kWoundPicture, "RGBA8888");
     m_crocodile1->setSlotTexture("hook1", "game/P009/hook1.png");
     m_crocodile1->setSlotTexture("hook2", "game/P009/hook2.png");
+    initRiders();
     return true;
+}
+
+void P009_Heal::initRiders()
+{
+    for (const Ref<ZQSprite>& wound : m_wounds.all()) {
+        const std::string name = m_jsonLayer->getSubKeyByNode(wound.get());
+        m_woundRiders[wound.get()] = name == kHookWound
+                                         ? BoneRider(*wound, *m_crocodile2, kHookBone, {.offset = kHookWoundOffset})
+                                         : BoneRider(*wound, *m_crocodile2, name);
+    }
+    m_hookRider = BoneRider(*m_hook, *m_crocodile2, kHookBone, {.turns = true});
+    m_hookSoreRider = BoneRider(*m_hookSore, *m_crocodile2, kHookBone);
+    m_healingRider = BoneRider(*m_healing, *m_crocodile2, kHookBone);
 }
 
 void P009_Heal::updatePoint()
@@ -94,15 +111,14 @@ void P009_Heal::updatePoint()
         return;
     moveWoundsWithCrocodile();
     if (m_healing->isVisible())
-        rideBone(*m_healing, *m_crocodile2, "hook");
+        m_healingRider.follow();
     if (isDone(steps::kForceps)) {
         m_crocodile2->clearSlotTexture("hook1");
         m_crocodile2->clearSlotTexture("hook2");
         m_hookSore->setVisible(false);
     } else if (m_hook) {
-        rideBone(*m_hook, *m_crocodile2, "hook");
-        turnWithBone(*m_hook, *m_crocodile2, "hook");
-        rideBone(*m_hookSore, *m_crocodile2, "hook");
+        m_hookRider.follow();
+        m_hookSoreRider.follow();
     }
 }
 

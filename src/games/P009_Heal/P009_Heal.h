@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page/PBase.h"
+#include "games/common/Bones.h"
 #include "games/common/CloseUp.h"
 #include "games/common/StepBook.h"
 #include "games/common/Targets.h"
@@ -8,6 +9,7 @@
 #include "games/common/Tools.h"
 
 #include <array>
+#include <map>
 
 class LayoutParts;
 
@@ -45,6 +47,8 @@ private:
     bool initScene() { return initSceneWithJson(kLayout); }
     void initRecords();
     bool initAnimation();
+    /// What rides the second crocodile's bones: the wounds, the hook, its sore and the healing.
+    void initRiders();
     void tipStart() override { beginGuideListening(); }
     void updatePoint();
     void update(float seconds) override;
@@ -59,13 +63,13 @@ private:
 
     bool initTools();
     Tool* addTool(LayoutParts& parts, std::string_view name, Kind kind);
-    /// Makes the sprite a tool with the page's handlers, at home where it is.
-    Tool* addListenerTo(ZQSprite* sprite, const ToolFacts& facts) { return m_tools.add(sprite, facts); }
     void addHintGlove();
     void toolOnTouchAble(Tool& tool, const engine::Touch& touch);
     bool askForSaw(Tool& tool);
     bool askForScissor(Tool& tool);
     void stopScissor();
+    /// Unheard, as a tool that was never let go there.
+    void putScissorBack(float seconds);
     bool tool_OnMoving(Tool& tool, ZQTouchEvent& event);
     void toolOnMoveEnded(Tool& tool);
     static void bob(ZQSprite& tool);
@@ -162,6 +166,9 @@ private:
     ZQSprite* m_hook = nullptr; ///< On the crocodile; null once it is out.
     ZQSprite* m_hookSore = nullptr;
     ZQSprite* m_healing = nullptr;
+    BoneRider m_hookRider;
+    BoneRider m_hookSoreRider;
+    BoneRider m_healingRider;
     CloseUp m_closeUp;
     ZQSprite* m_hookBox = nullptr;
     ZQSprite* m_dish = nullptr;
@@ -173,5 +180,6 @@ private:
     ZQSprite* m_beam = nullptr;
     ZQLayer* m_beamEnd = nullptr;
     Targets m_wounds; ///< In layout order; a burnt one leaves.
+    std::map<const engine::Node*, BoneRider> m_woundRiders;
     bool m_isLaserSoundDue = false;
 };

@@ -23,6 +23,8 @@ constexpr Facts kFacts[] = {
 };
 
 constexpr int kHeldZOrder = 10;
+/// A tool that bobbed in the tray to be taken first is back in its place, unheard, in this time.
+constexpr float kSecondsBackInPlace = 0.1f;
 constexpr Vec2 kGloveOffset{-30, 120};
 /// Where the glove asks for the scissors while they are at work on the net.
 constexpr Vec2 kScissorsAtWork{660, 200};
@@ -64,7 +66,7 @@ bool P009_Heal::initTools()
     m_scene2->setVisible(false);
     m_dashed->setVisible(false);
     placeScissor2();
-    m_scissor2 = addListenerTo(scissor2, {.kind = static_cast<int>(Kind::Scissor2)});
+    m_scissor2 = m_tools.add(scissor2, {.kind = static_cast<int>(Kind::Scissor2)});
     if (m_scissor2)
         scissor2->setUserTag(static_cast<float>(Kind::Scissor2));
     m_forceps = addTool(parts, "forceps", Kind::Forceps);
@@ -83,10 +85,10 @@ Tool* P009_Heal::addTool(LayoutParts& parts, std::string_view name, Kind kind)
     ZQSprite* sprite = parts.sprite(name);
     if (!sprite)
         return nullptr;
-    Tool* tool = addListenerTo(sprite, {.kind = static_cast<int>(kind),
-                                        .step = facts.step,
-                                        .mayShake = kind == Kind::Saw,
-                                        .hintPoint = facts.hintPoint});
+    Tool* tool = m_tools.add(sprite, {.kind = static_cast<int>(kind),
+                                      .step = facts.step,
+                                      .mayShake = kind == Kind::Saw,
+                                      .hintPoint = facts.hintPoint});
     if (tool)
         tool->sprite().setUserTag(static_cast<float>(kind));
     return tool;
@@ -136,9 +138,7 @@ bool P009_Heal::askForSaw(Tool& tool)
     if (&tool == m_saw || isDone(steps::kSawLine))
         return false;
     ZQSprite& saw = m_saw->sprite();
-    saw.stopAllActions();
-    saw.restoreSavedPosition();
-    saw.restoreSavedRotate();
+    m_tools.sendHome(*m_saw, 0, true, false);
     saw.setEnabled(true, true);
     m_isSawInPlace = false;
     bob(saw);
@@ -159,8 +159,7 @@ bool P009_Heal::askForScissor(Tool& tool)
         m_hintGlove->setRotation(90);
     }
     m_hintGlove->setVisible(true);
-    stopScissor();
-    scissor.restoreSavedPosition();
+    putScissorBack(0);
     bob(scissor);
     return true;
 }
@@ -171,6 +170,14 @@ void P009_Heal::stopScissor()
     ZQSprite& scissor = m_scissor->sprite();
     scissor.stopAllActions();
     scissor.setEnabled(true, true);
+}
+
+// Hidden, the scissors' skeleton cuts the net in their stead, and they fly home from where it ends.
+void P009_Heal::putScissorBack(float seconds)
+{
+    stopScissor();
+    if (m_scissor->sprite().isVisible())
+        m_tools.sendHome(*m_scissor, seconds, true, false);
 }
 
 void P009_Heal::bob(ZQSprite& tool)
@@ -214,14 +221,10 @@ void P009_Heal::toolOnMoveEnded(Tool& tool)
     if (&tool != m_saw || record(steps::kSawLine).state != heal_state::UnderWay)
         resetToolSpriteGuide();
     // Once the rope is sawn the saw is on its way home, and nothing may stop it.
-    if (&tool != m_saw && !isDone(steps::kSawLine)) {
-        m_saw->sprite().stopAllActions();
-        m_saw->sprite().restoreSavedPosition(0.1f);
-    }
-    if (&tool != m_scissor && !isDone(steps::kCutNet)) {
-        stopScissor();
-        m_scissor->sprite().restoreSavedPosition(0.1f);
-    }
+    if (&tool != m_saw && !isDone(steps::kSawLine))
+        m_tools.sendHome(*m_saw, kSecondsBackInPlace, true, false);
+    if (&tool != m_scissor && !isDone(steps::kCutNet))
+        putScissorBack(kSecondsBackInPlace);
 
     switch (tool.kind<Kind>()) {
     case Kind::Saw:

@@ -15,7 +15,7 @@ BoneRider::BoneRider(Node& rider, AnimationObject& holder, std::string_view bone
 
 void BoneRider::follow() const
 {
-    if (!m_bone)
+    if (!m_bone || (m_seat.whileShown && !m_rider->isVisible()))
         return;
     Vec2 place = m_holder ? PBase::getAnimationWorldPoint(m_holder, m_bone) : m_animal->getBoneWorldPosition(m_bone);
     if (m_seat.acrossParents && m_animal && m_animal->getParent() && m_rider->getParent())

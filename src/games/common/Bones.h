@@ -29,6 +29,7 @@ struct BoneSeat {
     /// The rider's parent is not the skeleton node's: the bone's place is carried through the world into the rider's
     /// parent. Of a rider on a skeleton node only.
     bool acrossParents = false;
+    bool whileShown = false; ///< Only while the rider is shown: a hidden one stays where it is.
 };
 
 /// Keeps a node that is drawn on an animal, but is no part of its skeleton, on a bone, which it finds once: a missing

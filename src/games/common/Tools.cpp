@@ -111,13 +111,13 @@ std::vector<Tool*> Toolbox::all() const
     return tools;
 }
 
-void Toolbox::sendHome(Tool& tool, float seconds, bool mayBeTakenOnItsWay)
+void Toolbox::sendHome(Tool& tool, float seconds, bool mayBeTakenOnItsWay, bool announcesLanding)
 {
     m_page.flyToolHome(
         &tool.sprite(), seconds, true,
-        [this, &tool] {
+        [this, &tool, announcesLanding] {
             tool.sprite().moveAble = !tool.m_isLocked;
-            if (const auto& landed = handler(tool, &ToolHandlers::landed))
+            if (const auto& landed = handler(tool, &ToolHandlers::landed); landed && announcesLanding)
                 landed(tool);
         },
         !mayBeTakenOnItsWay);

@@ -165,8 +165,10 @@ public:
     /// Flies the tool home in `seconds`, its actions stopped first. It is locked at once and, on landing in its saved z
     /// order, unlocked again unless the game has locked it meanwhile; then `landed` runs. A tool that
     /// `mayBeTakenOnItsWay` keeps its lock as it is, and a child who takes it ends the flight where it is: its moves
-    /// stop, and it does not land.
-    void sendHome(Tool& tool, float seconds = kFlightSeconds, bool mayBeTakenOnItsWay = false);
+    /// stop, and it does not land. A tool that is only put back in its place, and was never let go there, lands
+    /// without `landed` when it is not `announcesLanding`.
+    void sendHome(Tool& tool, float seconds = kFlightSeconds, bool mayBeTakenOnItsWay = false,
+                  bool announcesLanding = true);
     bool isFlyingHome(const Tool& tool) const;
     /// At once. A tool on its way home takes the lock when it lands.
     void lock(Tool& tool, bool locked);
