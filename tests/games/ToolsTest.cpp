@@ -224,6 +224,43 @@ TYPED_TEST(Kit, EndsTheFlightOfAToolTakenOnItsWay)
     EXPECT_THAT(gauze.sprite().getPosition(), IsNear(gauze.home()));
 }
 
+// Out of play, every tool but the excepted one is locked and takes no touch; back in play, a tool that its own step
+// had locked is free again, while a finished one stays locked and out.
+TYPED_TEST(Kit, TakesToolsOutOfPlayAndBackWithTheirLocksButKeepsTheFinishedOut)
+{
+    auto& game = this->start();
+    Tool& soap = *game.mine[0];
+    Tool& xray = *game.mine[1];
+    Tool& gauze = *game.gauze;
+    this->finger.down(soap.home());
+    this->finger.moveTo(TestFixture::Game::kSore, 100);
+    this->finger.up();
+    ASSERT_TRUE(soap.isDone());
+
+    game.tools.setToolsUsable(false, &gauze);
+    for (const Tool* tool : {&soap, &xray}) {
+        EXPECT_TRUE(tool->isLocked());
+        EXPECT_FALSE(tool->sprite().moveAble);
+        EXPECT_FALSE(tool->sprite().isEnabled());
+    }
+    EXPECT_FALSE(gauze.isLocked()) << "the excepted tool stays as it was";
+    EXPECT_TRUE(gauze.sprite().isEnabled());
+    this->finger.drag(xray.home(), {300, 500}, 100);
+    EXPECT_EQ(game.pickUps, 1) << "only the soap's, before";
+
+    game.tools.lock(gauze, true);
+    game.tools.setToolsUsable(true);
+    EXPECT_TRUE(soap.isLocked());
+    EXPECT_FALSE(soap.sprite().isEnabled());
+    for (const Tool* tool : {&xray, &gauze}) {
+        EXPECT_FALSE(tool->isLocked());
+        EXPECT_TRUE(tool->sprite().moveAble);
+        EXPECT_TRUE(tool->sprite().isEnabled());
+    }
+    this->finger.drag(xray.home(), {300, 500}, 100);
+    EXPECT_EQ(game.pickUps, 2);
+}
+
 // A tool that bobbed in its tray to be taken is put back in its place, which is no landing of a tool let go.
 TYPED_TEST(Kit, PutsAToolBackInPlaceWithoutAnnouncingItsLanding)
 {

@@ -1,10 +1,8 @@
-#include "core/content/Design.h"
 #include "engine/actions/Actions.h"
 #include "engine/math/Geometry.h"
 #include "engine/system/Log.h"
 #include "games/P004_Heal/P004_Heal.h"
 #include "services/Common.h"
-#include "services/ui/VDModalDialog.h"
 #include "utils/ZQUtils.h"
 
 #include <cmath>
@@ -45,35 +43,25 @@ ActionRef roamingFrom(Vec2 home, Size window)
 
 bool P004_Heal::initEarHole()
 {
-    m_earHoleLayout = ZQLayerJson::create(kEarHoleLayout);
-    if (!m_earHoleLayout)
+    if (!m_earHoleCloseUp.load(kEarHoleLayout))
         return false;
-    if (m_earHoleLayout->hasValuesOfTheWrongKind()) {
-        log::error("{}: the ear hole holds values of the wrong kind", kEarHoleLayout);
-        return false;
-    }
-    m_earHole = m_earHoleLayout->find<ZQSprite>("ear_hole");
-    m_laser = m_earHoleLayout->find<ZQSprite>("lase");
-    m_laserBeam = m_earHoleLayout->find<ZQSprite>("lase_0");
-    m_laserRect = m_earHoleLayout->find("laser_rect");
+    ZQLayerJson& layout = *m_earHoleCloseUp.layout();
+    m_earHole = layout.find<ZQSprite>("ear_hole");
+    m_laser = layout.find<ZQSprite>("lase");
+    m_laserBeam = layout.find<ZQSprite>("lase_0");
+    m_laserRect = layout.find("laser_rect");
     std::vector<ZQSprite*> insects;
     for (int i = 0; i < findMedicalRecord(kKillingInsects)->count; ++i)
-        insects.push_back(m_earHoleLayout->find<ZQSprite>("ear_bug_" + std::to_string(i)));
+        insects.push_back(layout.find<ZQSprite>("ear_bug_" + std::to_string(i)));
     if (!m_earHole || !m_laser || !m_laserBeam || !m_laserRect || std::ranges::count(insects, nullptr) > 0) {
         log::error("{} lacks a part of the ear hole", kEarHoleLayout);
         return false;
     }
 
-    m_earHoleLayout->setIgnoreAnchorPointForPosition(false);
-    m_earHoleLayout->setAnchorPoint({0.5f, 0.5f});
-    m_earHoleLayout->setPosition({m_winSize.width * 0.5f, m_winSize.height * 0.5f});
-    m_earHoleLayout->setScale(TO_SCALE_HEIGHT);
-    m_earHoleDialog = VDModalDialog::create(m_earHoleLayout);
-    m_earHoleDialog->setNewTouchPriority(kDialogPriority);
-    m_earHoleDialog->setPosition({0, 0});
-    addChild(m_earHoleDialog, kDialogZOrder);
-    m_earHoleDialog->close(false);
-    m_earHoleDialog->setOnBackKey([this] { leaveEarHole(); });
+    // In the page from the start, so that the insects roam in it before it is first shown.
+    m_earHoleCloseUp.dialog()->setNewTouchPriority(kDialogPriority);
+    m_earHoleCloseUp.addTo(*this, kDialogZOrder);
+    m_earHoleCloseUp.setOnBackKey([this] { leaveEarHole(); });
 
     m_earHole->clickAble = true;
     m_earHole->setNewTouchPriority(kEarHolePriority);
@@ -108,8 +96,7 @@ void P004_Heal::showEarHole()
 {
     // Hidden rather than removed, so that the back key can bring it back.
     m_earInsect->setVisible(false);
-    m_earHoleLayout->setEnabled(false, true);
-    m_earHoleDialog->show(VDModalDialogAnimationType::EaseBack);
+    m_earHoleCloseUp.showSilently(*this);
     setMyToolVisible(toolOf(kKillingInsects), false, 0);
 }
 
@@ -134,7 +121,7 @@ void P004_Heal::addLaser(Node* beam)
     beam->runAction(sequence(fadeOut(0.3f), delay(0.5f), scaleTo(0.1f, 0)));
     const Rect ray = ZQBase::convertToZQBase(m_laserRect)->getContentRectInWorld();
     if (ZQSprite* insect = m_insects.firstTouching(ray)) {
-        addParticleEffect("particles/smoke1.plist", insect->getWorldPosition(), m_earHoleLayout);
+        addParticleEffect("particles/smoke1.plist", insect->getWorldPosition(), m_earHoleCloseUp.layout());
         insect->stopAllActions();
         insect->runAction(sequence(show(), call([this] { removeEarBug(); }), removeSelf()));
         m_insects.remove(insect);
@@ -147,7 +134,7 @@ void P004_Heal::removeEarBug()
     MedicalRecord& record = *findMedicalRecord(kKillingInsects);
     if (--record.count > 0)
         return;
-    m_earHoleDialog->close(false);
+    m_earHoleCloseUp.close();
     if (m_earInsect) {
         m_earInsect->removeFromParent();
         m_earInsect = nullptr;
@@ -164,9 +151,9 @@ void P004_Heal::removeEarBug()
 void P004_Heal::leaveEarHole()
 {
     MedicalRecord& record = *findMedicalRecord(kKillingInsects);
-    if (record.state != heal_state::UnderWay || !m_earHoleDialog->isShowing())
+    if (record.state != heal_state::UnderWay || !m_earHoleCloseUp.isOpen())
         return;
-    m_earHoleDialog->close(false);
+    m_earHoleCloseUp.close();
     record.state = heal_state::NotBegun;
     if (m_earInsect)
         m_earInsect->setVisible(true);

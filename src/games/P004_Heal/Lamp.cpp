@@ -38,9 +38,7 @@ bool P004_Heal::initLamp(LayoutParts& parts)
 void P004_Heal::moveInLampTool()
 {
     m_lamp->runAction(sequence(moveTo(0.8f, kLampHinge), call([this] { openLampMoveAble(); })));
-    m_tipFrom = m_tipTo = kLampBody;
-    m_tipScale = 0.8f;
-    startTipArrow();
+    pointTipArrowAt(kLampBody, 0.8f);
 }
 
 void P004_Heal::openLampMoveAble()

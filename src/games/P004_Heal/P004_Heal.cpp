@@ -75,6 +75,9 @@ bool P004_Heal::initEarClip()
     if (!parts.areAllThere())
         return false;
 
+    m_clampWhileIll = BoneRider(*m_clampEar, *m_animal, "yer", {.offset = {5, -5}, .turns = true, .degrees = 38});
+    m_clampWhileWell = BoneRider(*m_clampEar, *m_animal, "yer", {.turns = true, .degrees = 46});
+
     m_earClipStencil = Node::create();
     m_earClipStencil->addChild(mask);
     m_earClip = ClippingNode::create(m_earClipStencil);
@@ -105,10 +108,7 @@ void P004_Heal::tipStart()
 // While she is ill her ear droops a little, so the clamp sits lower and less turned.
 void P004_Heal::updatePoint()
 {
-    if (squirrel()->getAnimationName(kAnimationTrack) == "aniIll")
-        resetNodePoint("clamp_ear", "yer", {5, -5}, 38);
-    else
-        resetNodePoint("clamp_ear", "yer", {0, 0}, 46);
+    (squirrel()->getAnimationName(kAnimationTrack) == "aniIll" ? m_clampWhileIll : m_clampWhileWell).follow();
     resetLeftEye(m_animal);
     resetRightEye(m_animal);
 }

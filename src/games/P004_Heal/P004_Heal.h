@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/page/TPBase.h"
+#include "games/common/Bones.h"
+#include "games/common/CloseUp.h"
 #include "games/common/StepBook.h"
 #include "games/common/Targets.h"
 #include "games/common/Tools.h"
@@ -14,7 +16,6 @@ class ProgressBar;
 } // namespace engine
 
 class LayoutParts;
-class VDModalDialog;
 
 /// The squirrel's sore ear. The child drags a knob to bring her near, switches on the lamp, and then heals six things
 /// in any order: the bacteria, the insects, four frostbite spots, the inflammation, the dirt that the shower washes
@@ -52,11 +53,7 @@ public:
 protected:
     void tipStart() override;
     void hideP004Node() override;
-    void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
     void gameFinished() override;
-    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch) override;
-    void toolOnMoving(ZQSprite* tool, ZQTouchEvent& event) override;
-    void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event) override;
 
 private:
     // The page and the squirrel (P004_Heal.cpp).
@@ -88,17 +85,21 @@ private:
     void lampSwitch();
     void moveOutLampTool();
 
-    // The tray and what all tools share (Tools.cpp).
+    // The tray and what all tools share (Tools.cpp). The toolbox calls the four handlers of the page base, and the
+    // pick-up and the drag lead on to each tool's file by its step.
 
     bool initTools(LayoutParts& parts);
+    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch) override;
+    void toolOnMoving(ZQSprite* tool, ZQTouchEvent& event) override;
+    /// Sends the tool home unless its step is under way, and reports a step that has no units left.
+    void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event) override;
+    void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
     void openToolMoveAble(ZQSprite* tool) override;
     void moveOutDishTool();
     void moveInDishTool();
     void setToolsEnabled(bool on);
-    /// Aims the tip arrow at one point and starts it.
-    void pointAt(engine::Vec2 point, float scale);
-    static MedicalRecord& recordOf(ZQSprite* tool);
     Tool& toolFor(ZQSprite* tool) const { return *m_toolbox.of(tool); }
+    MedicalRecord& recordOf(ZQSprite* tool) const { return toolFor(tool).record(); }
     void lockTool(ZQSprite* tool, bool locked) { m_toolbox.lock(toolFor(tool), locked); }
     /// Done, undraggable at once, and sent through the release handling, which reports it.
     void endStep(ZQSprite* tool);
@@ -176,19 +177,19 @@ private:
     ZQLayer* m_creamLayer = nullptr;
     engine::Ref<ZQSprite> m_earInsect;
 
-    std::array<ZQSprite*, 6> m_tools{};
-    std::array<engine::Node*, 6> m_ticks{};
     ZQSprite* m_showerPart = nullptr; ///< "tool_cleaning_0"
     engine::Ref<engine::ParticleSystem> m_spray;
 
-    VDModalDialog* m_earHoleDialog = nullptr;
-    ZQLayerJson* m_earHoleLayout = nullptr;
+    CloseUp m_earHoleCloseUp;
     ZQSprite* m_earHole = nullptr;
     ZQSprite* m_laser = nullptr;
     ZQSprite* m_laserBeam = nullptr;
     engine::Node* m_laserRect = nullptr;
 
     ZQSprite* m_clampEar = nullptr;
+    /// The clamp on her ear, which droops a little while she is ill.
+    BoneRider m_clampWhileIll;
+    BoneRider m_clampWhileWell;
     engine::Vec2 m_clampPoint;
     engine::Vec2 m_clampTargetPoint;
     engine::ClippingNode* m_earClip = nullptr;

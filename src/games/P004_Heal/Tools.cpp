@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-struct ToolFacts {
+struct TrayTool {
     const char* step = nullptr;
     const char* node = nullptr;
     const char* tick = nullptr;
@@ -17,7 +17,7 @@ struct ToolFacts {
 };
 
 /// In the order of the steps.
-constexpr ToolFacts kTools[] = {
+constexpr TrayTool kTools[] = {
     {P004_Heal::kSterilizing, "tool_sterilizing", "right_sterilizing", {702.28f, 346.03f}},
     {P004_Heal::kKillingInsects, "tool_killing_insects", "right_killing_insects", {635.5f, 391.98f}},
     {P004_Heal::kApplyMedicine, "tool_apply_medicine", "right_apply_medicine", {781.21f, 559.57f}},
@@ -29,6 +29,7 @@ constexpr ToolFacts kTools[] = {
 constexpr Vec2 kTrayDrop{0, -300};
 constexpr int kHeldZOrder = 100;
 constexpr float kHintScale = 0.5f;
+constexpr float kTickWait = 0.5f;
 constexpr Vec2 kBacteriaHint{676.35f, 398.95f};
 constexpr Vec2 kShowerHint{672.29f, 432.83f};
 constexpr Vec2 kLampHint{421.72f, 621.48f};
@@ -37,27 +38,15 @@ constexpr Vec2 kLampHint{421.72f, 621.48f};
 
 bool P004_Heal::initTools(LayoutParts& parts)
 {
-    for (int i = 0; i < 6; ++i) {
-        m_tools[i] = parts.sprite(kTools[i].node);
-        m_ticks[i] = parts.node(kTools[i].tick);
-    }
     m_showerPart = parts.sprite("tool_cleaning_0");
+    m_toolbox.setTouching({.isAnnounced = false});
+    m_toolbox.setHandlers(trayHandlers<ToolHandlers>());
+    for (const TrayTool& each : kTools)
+        if (!m_toolbox.add(parts, each.node,
+                           {.step = each.step, .tick = parts.node(each.tick), .hintPoint = each.glovePoint}))
+            return false;
     if (!parts.areAllThere())
         return false;
-    m_toolbox.setTouching({.isAnnounced = false});
-    m_toolbox.setHandlers(
-        {.pickUp = [this](Tool& tool, const Touch& touch) { toolOnTouchAble(&tool.sprite(), touch); },
-         // The tool is put on the finger itself, rather than moved by the finger's steps.
-         .drag =
-             [this](Tool& tool, ZQTouchEvent& event) {
-                 toolOnMoving(&tool.sprite(), event);
-                 return false;
-             },
-         .release = [this](Tool& tool, ZQTouchEvent& event) { toolOnMoveEnded(&tool.sprite(), event); },
-         .landed = [this](Tool& tool) { onNotifyRestoreMyTool(&tool.sprite(), &tool.record()); }});
-    for (int i = 0; i < 6; ++i)
-        if (!m_toolbox.add(m_tools[i], {.step = kTools[i].step, .hintPoint = kTools[i].glovePoint}))
-            return false;
     // They wait below the screen until the ear is open.
     m_toolbox.setToolsEnabled(false);
     m_showerPart->setZOrder(-1);
@@ -68,34 +57,29 @@ bool P004_Heal::initTools(LayoutParts& parts)
 void P004_Heal::moveOutDishTool()
 {
     m_sceneJson->find("dish")->runAction(moveBy(0.8f, kTrayDrop));
-    for (int i = 0; i < 6; ++i) {
-        m_tools[i]->runAction(moveBy(1, kTrayDrop));
-        m_ticks[i]->runAction(moveBy(1, kTrayDrop));
+    for (Tool* tool : m_toolbox.all()) {
+        tool->sprite().runAction(moveBy(1, kTrayDrop));
+        tool->tick()->runAction(moveBy(1, kTrayDrop));
     }
 }
 
 void P004_Heal::moveInDishTool()
 {
     m_sceneJson->find("dish")->runAction(moveBy(0.8f, -kTrayDrop));
-    for (int i = 0; i < 6; ++i) {
-        ZQSprite* tool = m_tools[i];
+    for (Tool* each : m_toolbox.all()) {
+        ZQSprite* tool = &each->sprite();
         tool->runAction(sequence(moveBy(1, -kTrayDrop), call([this, tool] { openToolMoveAble(tool); })));
-        m_ticks[i]->runAction(moveBy(1, -kTrayDrop));
+        each->tick()->runAction(moveBy(1, -kTrayDrop));
     }
     beginGuideListening();
 }
 
 ZQSprite* P004_Heal::toolOf(std::string_view step) const
 {
-    for (int i = 0; i < 6; ++i)
-        if (step == kTools[i].step)
-            return m_tools[i];
+    for (Tool* tool : m_toolbox.all())
+        if (tool->record().name == step)
+            return &tool->sprite();
     return nullptr;
-}
-
-MedicalRecord& P004_Heal::recordOf(ZQSprite* tool)
-{
-    return **tool->getUserData<MedicalRecord*>();
 }
 
 void P004_Heal::openToolMoveAble(ZQSprite* tool)
@@ -108,24 +92,13 @@ void P004_Heal::openToolMoveAble(ZQSprite* tool)
 // free again, unless its step is done.
 void P004_Heal::setToolsEnabled(bool on)
 {
-    for (Tool* tool : m_toolbox.all()) {
-        const bool usable = on && !tool->isDone();
-        m_toolbox.lock(*tool, !usable);
-        tool->sprite().setEnabled(usable, true);
-    }
+    m_toolbox.setToolsUsable(on);
 }
 
 void P004_Heal::setToolsVisible(bool visible)
 {
-    for (ZQSprite* tool : m_tools)
-        setMyToolVisible(tool, visible, 0);
-}
-
-void P004_Heal::pointAt(Vec2 point, float scale)
-{
-    m_tipFrom = m_tipTo = point;
-    m_tipScale = scale;
-    startTipArrow();
+    for (Tool* tool : m_toolbox.all())
+        setMyToolVisible(&tool->sprite(), visible, 0);
 }
 
 // The lock holds at once, and through the flight home: the finished tool cannot be picked up again.
@@ -150,22 +123,22 @@ void P004_Heal::toolOnTouchAble(ZQSprite* tool, const Touch& touch)
         pickUpSpray(tool);
     } else if (step == kCleaning) {
         m_showerPart->loadSpriteTextureAddSuffix("_", "3");
-        pointAt(kShowerHint, kHintScale);
+        pointTipArrowAt(kShowerHint, kHintScale);
         m_lastActionMillis = ZQUtils::millisecond();
     } else if (step == kInflammation) {
-        pointAt(getNodeWorldPoint(m_inflammation), kHintScale);
+        pointTipArrowAt(getNodeWorldPoint(m_inflammation), kHintScale);
     } else if (step == kApplyMedicine) {
         ZQUtils::randomize();
         if (record.count > 0)
             if (ZQSprite* spot = m_frostbites.at(ZQUtils::randomInt(record.count)))
-                pointAt(getNodeWorldPoint(spot), kHintScale);
+                pointTipArrowAt(getNodeWorldPoint(spot), kHintScale);
     } else if (step == kRemoveWax) {
         ZQUtils::randomize();
         if (record.count > 0)
             if (ZQSprite* piece = m_wax.at(ZQUtils::randomInt(record.count)))
-                pointAt(getNodeWorldPoint(piece), kHintScale);
+                pointTipArrowAt(getNodeWorldPoint(piece), kHintScale);
     } else if (step == kKillingInsects && m_earInsect) {
-        pointAt(getNodeWorldPoint(m_earInsect), kHintScale);
+        pointTipArrowAt(getNodeWorldPoint(m_earInsect), kHintScale);
     }
     if (!record.finished)
         playOnce("aniAmazed");
@@ -182,9 +155,9 @@ void P004_Heal::pickUpSpray(ZQSprite* tool)
         tool->addChild(m_spray);
     }
     if (m_bacteriaLayer->isVisible())
-        pointAt(kBacteriaHint, kHintScale);
+        pointTipArrowAt(kBacteriaHint, kHintScale);
     else
-        pointAt(kLampHint, 0.8f);
+        pointTipArrowAt(kLampHint, 0.8f);
 }
 
 void P004_Heal::toolOnMoving(ZQSprite* tool, ZQTouchEvent& event)
@@ -228,8 +201,11 @@ void P004_Heal::toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event)
         m_shower->stop();
         Common::sound.stop("P004:water_4");
     }
-    if (record.count == 0 && !record.finished)
-        m_toolbox.finish(toolFor(tool));
+    // Its tick shows once it is back in the tray.
+    if (record.count == 0 && !record.finished) {
+        m_toolbox.lock(toolFor(tool), true);
+        m_steps.finish(record.name);
+    }
 }
 
 void P004_Heal::onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record)
@@ -237,9 +213,7 @@ void P004_Heal::onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record)
     Common::sound.play("general:sfx_04");
     tool->loadSpriteTextureRemoveSuffix("_");
     if (record->finished)
-        for (int i = 0; i < 6; ++i)
-            if (m_tools[i] == tool)
-                setMyToolVisible(m_ticks[i], true, 0.5f);
+        m_toolbox.showTick(toolFor(tool), kTickWait);
     if (record->name == kCleaning)
         m_showerPart->loadSpriteTextureAddSuffix("_", "2");
 }

@@ -133,6 +133,7 @@ void P006_Heal::cleanNostril(Nostril& nostril)
         record.state = heal_state::NotBegun;
         return;
     }
+    // It glides back while it is still hidden behind the close-up, which shows it again when it ends.
     runAction(after(1, [this] { m_aurilave->sprite().restoreSavedPosition(0.3f); }));
     m_steps.finish(kNoseInSnivel, kSecondsToCount, [this] { right1Complete(); });
 }
@@ -145,8 +146,7 @@ void P006_Heal::endCloseUp(Nostril& nostril)
     nostril.snot->setVisible(false);
     m_closeUp.close();
     setToolsEnabled(true);
-    m_aurilave->sprite().setVisible(true);
-    m_aurilave->sprite().restoreSavedPosition(0.3f);
+    m_tools.sendHome(*m_aurilave, Toolbox::kFlightSeconds, true);
 }
 
 // Once the nostril is being cleaned the close-up ends by itself.

@@ -136,8 +136,6 @@ private:
     void setToolsEnabled(bool enabled);
     /// Locks or unlocks the tool after `wait` seconds, or at once for 0.
     void setMyToolMoveAble(Tool& tool, bool movable, float wait);
-    void openMoveAble(Tool& tool) { m_tools.lock(tool, false); }
-    void closeMoveAble(Tool& tool) { m_tools.lock(tool, true); }
     void updateToolsrPos() { resetPosInWindow(m_toolDraggedLast); }
     void resetPosInWindow(engine::Node* node) const { keepInWindow(node); }
     void right1Complete() const { m_tools.showTick(*m_aurilave); }

@@ -176,7 +176,7 @@ void P006_Heal::setToolsEnabled(bool enabled)
 
 void P006_Heal::setMyToolMoveAble(Tool& tool, bool movable, float wait)
 {
-    const auto apply = [this, &tool, movable] { movable ? openMoveAble(tool) : closeMoveAble(tool); };
+    const auto apply = [this, &tool, movable] { m_tools.lock(tool, !movable); };
     if (wait > 0)
         runAction(after(wait, apply));
     else

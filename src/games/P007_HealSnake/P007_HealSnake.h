@@ -101,8 +101,6 @@ private:
     void completeStep(ZQSprite* tool);
     Tool& toolOf(const ZQSprite* tool) const { return *m_tools.of(tool); }
     void setMyToolMoveAble(ZQSprite* tool, bool movable, float wait);
-    void openMoveAble(ZQSprite* tool) { m_tools.lock(toolOf(tool), false); }
-    void closeMoveAble(ZQSprite* tool) { m_tools.lock(toolOf(tool), true); }
     static void pointAtOneOf(const Riders& riders);
     void stopToolParticles();
     /// Counts one unit of the step; true when that was the last.
@@ -163,7 +161,6 @@ private:
     ZQSprite* m_bottomBar = nullptr;
     SlidingDish m_dish;
     ZQSprite* m_pieceInDish = nullptr;
-    std::array<ZQSprite*, 4> m_ticks{};
 
     ZQSprite* m_tweezers = nullptr;
     ZQSprite* m_syringe = nullptr;

@@ -101,7 +101,7 @@ void P007_HealSnake::placeSyringe()
     m_injector->setRotation(kLyingDown);
     m_syringe->setVisible(false);
     m_injector->moveAble = false;
-    closeMoveAble(m_syringe);
+    m_tools.lock(toolOf(m_syringe), true);
     TTip::sharedTip()->start2(kPushFrom, kPushTo, kPushHintScale);
 }
 

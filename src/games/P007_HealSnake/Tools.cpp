@@ -5,8 +5,6 @@
 #include "games/common/Pointing.h"
 #include "services/Common.h"
 
-#include <fmt/format.h>
-
 using namespace engine;
 
 namespace {
@@ -18,15 +16,16 @@ constexpr Vec2 kWaitingBelow{0, -200};
 
 struct Hint {
     const char* step;
+    const char* tick;
     Vec2 glovePoint;
     bool mayShake;
 };
 
 constexpr Hint kHints[] = {
-    {P007_HealSnake::kBrokenEgg, {595.47f, 323.1f}, true},
-    {P007_HealSnake::kOpacityLiquid, {739.23f, 352.03f}, true},
-    {P007_HealSnake::kDropWater, {646.52f, 346.03f}, false},
-    {P007_HealSnake::kInjectorLiquid, {745.23f, 373.02f}, true},
+    {P007_HealSnake::kBrokenEgg, "right1", {595.47f, 323.1f}, true},
+    {P007_HealSnake::kOpacityLiquid, "right2", {739.23f, 352.03f}, true},
+    {P007_HealSnake::kDropWater, "right3", {646.52f, 346.03f}, false},
+    {P007_HealSnake::kInjectorLiquid, "right4", {745.23f, 373.02f}, true},
 };
 
 } // namespace
@@ -39,8 +38,6 @@ void P007_HealSnake::initTools(LayoutParts& parts)
     m_pieceInDish = parts.sprite("eggpieceindish");
     m_bottomBar = parts.sprite("bottombar");
     m_snakeRect = parts.sprite("snakeRect");
-    for (int number = 1; number <= 4; ++number)
-        m_ticks[number - 1] = parts.sprite(fmt::format("right{}", number));
     if (!parts.areAllThere())
         return;
 
@@ -78,24 +75,23 @@ void P007_HealSnake::initTools(LayoutParts& parts)
     dish->saveCurrentPosition();
     m_dish = SlidingDish(dish, dish->getPosition() + Vec2{dish->getContentSize().width, 0});
     m_pieceInDish->saveCurrentPosition();
-    for (ZQSprite* tick : m_ticks)
-        tick->setZOrder(kTickZOrder);
 }
 
-/// The tool waits below its place until the egg breaks.
+/// The tool waits below its place until the egg breaks; its tick, when it shows, stands above the rest.
 ZQSprite* P007_HealSnake::initTool(LayoutParts& parts, std::string_view name, std::string_view step,
                                    ToolHandlers handlers)
 {
     ZQSprite* sprite = parts.sprite(name);
-    if (!sprite)
-        return nullptr;
     const auto hint = std::ranges::find(kHints, step, &Hint::step);
-    const int tick = static_cast<int>(hint - std::begin(kHints));
+    ZQSprite* tick = parts.sprite(hint->tick);
+    if (!sprite || !tick)
+        return nullptr;
+    tick->setZOrder(kTickZOrder);
     sprite->setVisible(true);
     sprite->setZOrder(kToolZOrder);
-    if (!parts.made(m_tools.add(
-            sprite, {.step = step, .tick = m_ticks[tick], .mayShake = hint->mayShake, .hintPoint = hint->glovePoint},
-            std::move(handlers))))
+    if (!parts.made(m_tools.add(sprite,
+                                {.step = step, .tick = tick, .mayShake = hint->mayShake, .hintPoint = hint->glovePoint},
+                                std::move(handlers))))
         return nullptr;
     sprite->setPosition(sprite->getSavedPosition() + kWaitingBelow);
     return sprite;
@@ -154,8 +150,7 @@ void P007_HealSnake::setMyToolMoveAble(ZQSprite* tool, bool movable, float wait)
     if (movable == tool->moveAble)
         return;
     const Ref<ZQSprite> changing(tool);
-    runAction(after(
-        wait, [this, changing, movable] { movable ? openMoveAble(changing.get()) : closeMoveAble(changing.get()); }));
+    runAction(after(wait, [this, changing, movable] { m_tools.lock(toolOf(changing.get()), !movable); }));
 }
 
 void P007_HealSnake::pointAtOneOf(const Riders& riders)

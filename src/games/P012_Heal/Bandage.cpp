@@ -1,8 +1,6 @@
 #include "engine/actions/Actions.h"
-#include "framework/layout/ZQLayerJson.h"
 #include "games/P012_Heal/P012_Heal.h"
 #include "services/Common.h"
-#include "services/ui/VDModalDialog.h"
 
 #include <fmt/format.h>
 
@@ -23,17 +21,12 @@ void P012_Heal::onBandaging(ZQSprite* tool)
     MedicalRecord& record = recordOf(tool);
     if (record.state == heal_state::UnderWay || !m_lump->isVisible())
         return;
-    const Rect reach = Rect::around(tool->getContentRectInWorld().center(), {2 * kLumpReach, 2 * kLumpReach});
-    if (!m_lump->getContentRectInWorld().intersects(reach))
+    if (!takeToTheLump(tool))
         return;
-    stopTipArrow();
-    lockTool(tool, true);
     tool->runAction(scaleTo(kShrinkSeconds, 0));
     m_fascia->runAction(sequence(delay(kStripWait), show()));
     setToolsEnabled(false, "");
-    m_headLayout->setEnabled(false, true);
-    m_headDialog->show(VDModalDialogAnimationType::EaseBack);
-    Common::sound.play("general:open");
+    m_headCloseUp.show(*this);
     record.state = heal_state::UnderWay;
     m_lump->setVisible(false);
 }
@@ -59,7 +52,7 @@ void P012_Heal::fasciaOnMoving(ZQSprite* strip, ZQTouchEvent& event)
     int& wraps = record.flag;
     if (wraps == kLastWrap) {
         strip->moveAble = false;
-        m_headDialog->close(false);
+        m_headCloseUp.close();
         --record.count;
         record.state = heal_state::Done;
         ZQSprite* bandage = getToolByName(kBandaging);
@@ -76,7 +69,7 @@ void P012_Heal::fasciaOnMoving(ZQSprite* strip, ZQTouchEvent& event)
     if (!isAcross)
         return;
     if (wraps == 1) {
-        m_headLayout->find("lump_0")->setVisible(false);
+        m_headCloseUp.layout()->find("lump_0")->setVisible(false);
         m_headLump->setVisible(true);
     }
     Common::sound.play("P003:bandage");
@@ -88,9 +81,9 @@ void P012_Heal::fasciaOnMoving(ZQSprite* strip, ZQTouchEvent& event)
 void P012_Heal::leaveHead()
 {
     MedicalRecord& record = *m_steps.record(kBandaging);
-    if (record.finished || record.state != heal_state::UnderWay || !m_headDialog->isShowing())
+    if (record.finished || record.state != heal_state::UnderWay || !m_headCloseUp.isOpen())
         return;
-    m_headDialog->close(false);
+    m_headCloseUp.close();
     record.state = heal_state::NotBegun;
     m_lump->setVisible(true);
     ZQSprite* bandage = getToolByName(kBandaging);

@@ -1,9 +1,7 @@
 #include "engine/actions/Actions.h"
-#include "framework/layout/ZQLayerJson.h"
 #include "games/P012_Heal/P012_Heal.h"
 #include "games/common/LayoutParts.h"
 #include "services/Common.h"
-#include "services/ui/VDModalDialog.h"
 #include "utils/ZQUtils.h"
 
 #include <fmt/format.h>
@@ -57,26 +55,18 @@ bool P012_Heal::initSmallDish(LayoutParts& parts)
 // The close-up starts closed, its content out of touch; the bandage opens it.
 bool P012_Heal::initParrotHead()
 {
-    auto* layout = ZQLayerJson::create(kHeadLayout);
-    if (!layout)
+    if (!m_headCloseUp.load(kHeadLayout, kHeadScale))
         return false;
-    LayoutParts parts(*layout);
+    LayoutParts parts(*m_headCloseUp.layout());
     m_fascia = parts.sprite("fascia");
     m_headLump = parts.sprite("lump");
     parts.sprite("lump_0");
     if (!parts.areAllThere())
         return false;
-    m_headLayout = layout;
-    m_headLayout->setIgnoreAnchorPointForPosition(false);
-    m_headLayout->setAnchorPoint({0.5f, 0.5f});
-    m_headLayout->setPosition({m_winSize.width / 2, m_winSize.height / 2});
-    m_headLayout->setScale(kHeadScale);
-    m_headDialog = VDModalDialog::create(m_headLayout);
-    m_headDialog->setNewTouchPriority(kHeadDialogPriority);
-    m_headDialog->setAnchorPoint({0, 0});
-    addChild(m_headDialog, kHeadDialogZOrder);
-    m_headDialog->close(false);
-    m_headDialog->setOnBackKey([this] { leaveHead(); });
+    m_headCloseUp.dialog()->setNewTouchPriority(kHeadDialogPriority);
+    m_headCloseUp.dialog()->setAnchorPoint({0, 0});
+    m_headCloseUp.addTo(*this, kHeadDialogZOrder);
+    m_headCloseUp.setOnBackKey([this] { leaveHead(); });
 
     m_fascia->moveAble = true;
     m_fascia->touchAble = true;

@@ -12,17 +12,24 @@ constexpr float kPressedFlat = 0.8f;
 
 } // namespace
 
+bool P012_Heal::takeToTheLump(ZQSprite* tool)
+{
+    const Rect reach = Rect::around(tool->getContentRectInWorld().center(), {2 * kLumpReach, 2 * kLumpReach});
+    if (!m_lump->getContentRectInWorld().intersects(reach))
+        return false;
+    stopTipArrow();
+    lockTool(tool, true);
+    return true;
+}
+
 // Laid on the lump, the ice pack sinks a little and flattens while the lump goes down.
 void P012_Heal::onReducingLump(ZQSprite* tool)
 {
     MedicalRecord& record = recordOf(tool);
     if (record.state == heal_state::UnderWay)
         return;
-    const Rect reach = Rect::around(tool->getContentRectInWorld().center(), {2 * kLumpReach, 2 * kLumpReach});
-    if (!m_lump->getContentRectInWorld().intersects(reach))
+    if (!takeToTheLump(tool))
         return;
-    stopTipArrow();
-    lockTool(tool, true);
     tool->stopAllActions();
     tool->runAction(sequence(place(m_lump->getPosition() + kOnTheLump), delay(0.5f),
                              spawn(moveBy(2, kSinking), scaleTo(2, 1, kPressedFlat)), delay(1),

@@ -39,6 +39,7 @@ bool P012_Heal::init()
     LayoutParts parts(*m_sceneJson);
     if (!initWeeds(parts) || !initDisease(parts) || !initSmallDish(parts) || !initParrotHead() || !initTools(parts))
         return false;
+    initRiders(parts);
 
     setHealCount(kSteps);
     setNextSceneId(kPage);
@@ -66,25 +67,33 @@ bool P012_Heal::initParrot()
 }
 
 // The overlays ride her bones; a ruffled feather sticks out at its own angle until it is combed flat.
+void P012_Heal::initRiders(LayoutParts& parts)
+{
+    m_riders.emplace_back(*m_lump, *m_animal, "fascia", BoneSeat{.offset = {0, 8}, .turns = true});
+    m_riders.emplace_back(*m_lumpOk, *m_animal, "fascia", BoneSeat{.offset = {-5, 5}, .turns = true});
+    for (int i = 0; i < 4; ++i)
+        m_riders.emplace_back(*parts.sprite(fmt::format("blot_{}", i)), *m_animal, fmt::format("blot{:02}", i + 1),
+                              BoneSeat{.turns = true});
+    for (int i = 0; i < 5; ++i)
+        m_riders.emplace_back(*parts.sprite(fmt::format("branch_{}", i)), *m_animal, fmt::format("branch{:02}", i + 1),
+                              BoneSeat{.turns = true});
+    for (int i = 0; i < 18; ++i) {
+        ZQSprite& feather = *parts.sprite(fmt::format("feather_{}", i));
+        const std::string bone = i < 14 ? fmt::format("feather01-{}", i + 1) : fmt::format("feather02-{}", i - 13);
+        const auto ruffled = static_cast<float>(static_cast<int>(feather.userTag) + 90);
+        m_featherRiders.push_back({.feather = &feather,
+                                   .ruffled = BoneRider(feather, *m_animal, bone, {.turns = true, .degrees = ruffled}),
+                                   .flat = BoneRider(feather, *m_animal, bone, {.turns = true, .degrees = 90})});
+    }
+}
+
 void P012_Heal::updatePoint(float /*seconds*/)
 {
     resetLeftEye(m_animal);
-    resetNodePoint("lump", "fascia", {0, 8}, 0);
-    resetNodePoint("lump_ok", "fascia", {-5, 5}, 0);
-    for (int i = 0; i < 4; ++i)
-        resetNodePoint(fmt::format("blot_{}", i), fmt::format("blot{:02}", i + 1), {}, 0);
-    for (int i = 0; i < 5; ++i)
-        resetNodePoint(fmt::format("branch_{}", i), fmt::format("branch{:02}", i + 1), {}, 0);
-    for (int i = 0; i < 18; ++i) {
-        const std::string name = fmt::format("feather_{}", i);
-        auto* feather = m_sceneJson->tryFind<ZQSprite>(name);
-        if (!feather)
-            continue;
-        const bool isRuffled = Common::getUserDataAsInt(feather) > 0;
-        const float degrees = isRuffled ? static_cast<float>(static_cast<int>(feather->userTag) + 90) : 90.f;
-        const std::string bone = i < 14 ? fmt::format("feather01-{}", i + 1) : fmt::format("feather02-{}", i - 13);
-        resetNodePoint(name, bone, {}, degrees);
-    }
+    for (const BoneRider& rider : m_riders)
+        rider.follow();
+    for (const FeatherRider& each : m_featherRiders)
+        (Common::getUserDataAsInt(each.feather) > 0 ? each.ruffled : each.flat).follow();
 }
 
 void P012_Heal::aniCompleted(ZQSkeletonAnimation* skeleton, int track)

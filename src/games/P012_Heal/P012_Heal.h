@@ -1,17 +1,15 @@
 #pragma once
 
 #include "core/page/TPBase.h"
+#include "games/common/Bones.h"
+#include "games/common/CloseUp.h"
 #include "games/common/StepBook.h"
 #include "games/common/Targets.h"
 #include "games/common/Tools.h"
 
-#include <array>
-#include <string>
 #include <vector>
 
 class LayoutParts;
-class VDModalDialog;
-class ZQLayerJson;
 class ZQSkeletonAnimation;
 
 /// The parrot caught in weeds. The child pulls six weeds off her; then the tray rises with five tools, one a step, to
@@ -19,7 +17,7 @@ class ZQSkeletonAnimation;
 /// wrapped round it in a close-up, the tweezers that carry five branches to a little dish, the comb for eighteen
 /// ruffled feathers and the cloth for four blots of mud. Each tool has a source file of its own.
 ///
-/// The lump, the blots, the branches and the feathers are sprites of the layout, put on her bones every frame.
+/// The lump, the blots, the branches and the feathers are sprites of the layout that ride her bones.
 class P012_Heal : public TPBase {
 public:
     static constexpr int kPage = 1012;
@@ -59,16 +57,13 @@ public:
 
 protected:
     void tipStart() override {}
-    void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
     void gameFinished() override;
-    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch) override;
-    void toolOnMoving(ZQSprite* tool, ZQTouchEvent& event) override;
-    void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event) override;
 
 private:
     // The page and the parrot (P012_Heal.cpp).
 
     bool initParrot();
+    void initRiders(LayoutParts& parts);
     void updatePoint(float seconds);
     void aniCompleted(ZQSkeletonAnimation* skeleton, int track);
     ZQSkeletonAnimation* parrot() const;
@@ -87,24 +82,30 @@ private:
     bool initSmallDish(LayoutParts& parts);
     bool initParrotHead();
 
-    // The tray and what all tools share (Tools.cpp).
+    // The tray and what all tools share (Tools.cpp). The toolbox calls the four handlers of the page base; the pick-up
+    // points at what the tool treats, and the drag leads on to each tool's file by its step.
 
     bool initTools(LayoutParts& parts);
+    void toolOnTouchAble(ZQSprite* tool, const engine::Touch& touch) override;
+    void toolOnMoving(ZQSprite* tool, ZQTouchEvent& event) override;
+    /// Sends the tool home unless its step is under way, frees the bandage, and reports a step that has no units left.
+    void toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event) override;
+    void onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record) override;
     void moveInDishTool();
     void moveOutDishTool();
     void openToolMoveAble(ZQSprite* tool) override;
     void setToolsEnabled(bool on, std::string_view except);
-    /// Aims the tip arrow at a point in the world, at half size.
-    void pointAt(engine::Vec2 point);
     void pointAtRandom(const Targets& targets, int left);
     Tool& toolFor(ZQSprite* tool) const { return *m_toolbox.of(tool); }
-    static MedicalRecord& recordOf(ZQSprite* tool);
+    MedicalRecord& recordOf(ZQSprite* tool) const { return toolFor(tool).record(); }
     /// Its release handling, as if the finger had left it.
     void endTool(ZQSprite* tool);
     void lockTool(ZQSprite* tool, bool locked) { m_toolbox.lock(toolFor(tool), locked); }
 
     // Ice.cpp
 
+    /// Whether the tool's middle has reached the lump on her body: if so, the tip arrow stops and the tool is locked.
+    bool takeToTheLump(ZQSprite* tool);
     void onReducingLump(ZQSprite* tool);
     void reduceLumpEnd(ZQSprite* tool);
 
@@ -146,15 +147,19 @@ private:
     ZQSprite* m_lumpOk = nullptr;
     engine::Ref<ZQSprite> m_heldBranch;
 
-    std::vector<ZQSprite*> m_tools;
-    std::vector<engine::Node*> m_ticks;
-    std::vector<std::string> m_toolNames;
+    /// A feather sticks out at an angle of its own until it is combed flat.
+    struct FeatherRider {
+        ZQSprite* feather = nullptr;
+        BoneRider ruffled;
+        BoneRider flat;
+    };
+    std::vector<BoneRider> m_riders;
+    std::vector<FeatherRider> m_featherRiders;
 
     ZQSprite* m_smallDishSprite = nullptr;
     bool m_isSmallDishIn = false;
 
-    engine::Ref<VDModalDialog> m_headDialog;
-    ZQLayerJson* m_headLayout = nullptr;
+    CloseUp m_headCloseUp;
     ZQSprite* m_fascia = nullptr;
     ZQSprite* m_headLump = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "services/Common.h"
 #include "utils/ZQUtils.h"
 
-#include <algorithm>
+#include <string>
 
 using namespace engine;
 
@@ -35,30 +35,22 @@ constexpr float kTickWait = 0.5f;
 
 bool P012_Heal::initTools(LayoutParts& parts)
 {
-    for (const TrayTool& facts : kTools) {
-        m_toolNames.emplace_back(facts.step);
-        m_tools.push_back(parts.sprite(std::string("tool_") + facts.step));
-        m_ticks.push_back(parts.node(std::string("right_") + facts.step));
-    }
-    if (!parts.node("dish") || !parts.areAllThere())
+    if (!parts.node("dish"))
         return false;
     m_toolbox.setTouching({.isAnnounced = false});
-    m_toolbox.setHandlers(
-        {.pickUp = [this](Tool& tool, const Touch& touch) { toolOnTouchAble(&tool.sprite(), touch); },
-         // The tool is put on the finger itself, rather than moved by the finger's steps.
-         .drag =
-             [this](Tool& tool, ZQTouchEvent& event) {
-                 toolOnMoving(&tool.sprite(), event);
-                 return false;
-             },
-         .release = [this](Tool& tool, ZQTouchEvent& event) { toolOnMoveEnded(&tool.sprite(), event); },
-         .landed = [this](Tool& tool) { onNotifyRestoreMyTool(&tool.sprite(), &tool.record()); }});
-    for (std::size_t i = 0; i < m_tools.size(); ++i) {
-        const TrayTool& facts = kTools[i];
-        const bool mayShake = std::string_view(facts.step) != kBandaging;
-        if (!m_toolbox.add(m_tools[i], {.step = facts.step, .mayShake = mayShake, .hintPoint = facts.glovePoint}))
+    m_toolbox.setHandlers(trayHandlers<ToolHandlers>());
+    for (const TrayTool& facts : kTools) {
+        const std::string step = facts.step;
+        const bool mayShake = step != kBandaging;
+        if (!m_toolbox.add(parts, "tool_" + step,
+                           {.step = facts.step,
+                            .tick = parts.node("right_" + step),
+                            .mayShake = mayShake,
+                            .hintPoint = facts.glovePoint}))
             return false;
     }
+    if (!parts.areAllThere())
+        return false;
     // They wait below the screen, out of touch, until the weeds are off.
     m_toolbox.setToolsEnabled(false);
     beginGuideListening();
@@ -68,17 +60,19 @@ bool P012_Heal::initTools(LayoutParts& parts)
 
 ZQSprite* P012_Heal::getToolByName(std::string_view name) const
 {
-    const auto found = std::ranges::find(m_toolNames, name);
-    return found == m_toolNames.end() ? nullptr : m_tools[found - m_toolNames.begin()];
+    for (Tool* tool : m_toolbox.all())
+        if (tool->record().name == name)
+            return &tool->sprite();
+    return nullptr;
 }
 
 void P012_Heal::moveOutDishTool()
 {
     const Vec2 drop{0, -kTrayDrop};
     m_sceneJson->find("dish")->runAction(moveBy(kTraySeconds, drop));
-    for (std::size_t i = 0; i < m_tools.size(); ++i) {
-        m_tools[i]->runAction(moveBy(kToolRiseSeconds, drop));
-        m_ticks[i]->runAction(moveBy(kToolRiseSeconds, drop));
+    for (Tool* tool : m_toolbox.all()) {
+        tool->sprite().runAction(moveBy(kToolRiseSeconds, drop));
+        tool->tick()->runAction(moveBy(kToolRiseSeconds, drop));
     }
 }
 
@@ -89,13 +83,13 @@ void P012_Heal::moveInDishTool()
     stopToolSpriteGuide();
     const Vec2 rise{0, kTrayDrop};
     m_sceneJson->find("dish")->runAction(moveBy(kTraySeconds, rise));
-    for (std::size_t i = 0; i < m_tools.size(); ++i) {
-        ZQSprite* tool = m_tools[i];
-        const Vec2 home = toolFor(tool).home();
+    for (Tool* each : m_toolbox.all()) {
+        ZQSprite* tool = &each->sprite();
+        const Vec2 home = each->home();
         tool->stopAllActions();
         tool->setPosition(home - rise);
         tool->runAction(sequence(moveTo(kToolRiseSeconds, home), call([this, tool] { openToolMoveAble(tool); })));
-        m_ticks[i]->runAction(moveBy(kToolRiseSeconds, rise));
+        each->tick()->runAction(moveBy(kToolRiseSeconds, rise));
     }
     runAction(sequence(delay(kToolRiseSeconds), call([this] { beginGuideListening(); })));
 }
@@ -110,26 +104,8 @@ void P012_Heal::openToolMoveAble(ZQSprite* tool)
 
 void P012_Heal::setToolsEnabled(bool on, std::string_view except)
 {
-    for (std::size_t i = 0; i < m_tools.size(); ++i) {
-        if (m_toolNames[i] == except)
-            continue;
-        Tool& tool = toolFor(m_tools[i]);
-        const bool usable = on && !tool.isDone();
-        m_toolbox.lock(tool, !usable);
-        tool.sprite().setEnabled(usable, true);
-    }
-}
-
-MedicalRecord& P012_Heal::recordOf(ZQSprite* tool)
-{
-    return **tool->getUserData<MedicalRecord*>();
-}
-
-void P012_Heal::pointAt(Vec2 point)
-{
-    m_tipFrom = m_tipTo = point;
-    m_tipScale = kArrowScale;
-    startTipArrow();
+    ZQSprite* excepted = except.empty() ? nullptr : getToolByName(except);
+    m_toolbox.setToolsUsable(on, excepted ? &toolFor(excepted) : nullptr);
 }
 
 void P012_Heal::pointAtRandom(const Targets& targets, int left)
@@ -137,7 +113,7 @@ void P012_Heal::pointAtRandom(const Targets& targets, int left)
     ZQUtils::randomize();
     if (left > 0)
         if (ZQSprite* target = targets.at(ZQUtils::randomInt(left)))
-            pointAt(getNodeWorldPoint(target));
+            pointTipArrowAt(getNodeWorldPoint(target), kArrowScale);
 }
 
 void P012_Heal::endTool(ZQSprite* tool)
@@ -167,7 +143,7 @@ void P012_Heal::toolOnTouchAble(ZQSprite* tool, const Touch& touch)
     const std::string_view step = record.name;
     if (step == kBandaging) {
         if (isIced) {
-            pointAt(getNodeWorldPoint(m_lump));
+            pointTipArrowAt(getNodeWorldPoint(m_lump), kArrowScale);
         } else {
             // Not yet: the hand shows the ice pack, which shakes, and the bandage goes back.
             TTip::sharedTip()->start(kIceHint, kIceHintScale);
@@ -177,7 +153,7 @@ void P012_Heal::toolOnTouchAble(ZQSprite* tool, const Touch& touch)
             endTool(tool);
         }
     } else if (step == kReducingLump) {
-        pointAt(getNodeWorldPoint(m_lump));
+        pointTipArrowAt(getNodeWorldPoint(m_lump), kArrowScale);
     } else if (step == kRemovingBranch) {
         if (!m_heldBranch)
             pointAtRandom(m_branches, record.count);
@@ -215,8 +191,11 @@ void P012_Heal::toolOnMoveEnded(ZQSprite* tool, ZQTouchEvent& event)
         m_toolbox.sendHome(toolFor(tool));
     if (record.name != kBandaging && !m_steps.isFinished(kBandaging))
         lockTool(getToolByName(kBandaging), false);
-    if (record.count == 0 && !record.finished)
-        m_toolbox.finish(toolFor(tool));
+    // Its tick shows once it is back in the tray.
+    if (record.count == 0 && !record.finished) {
+        m_toolbox.lock(toolFor(tool), true);
+        m_steps.finish(record.name);
+    }
     if (record.name == kRemovingBranch && !m_heldBranch)
         setToolsEnabled(true, "");
 }
@@ -226,7 +205,5 @@ void P012_Heal::onNotifyRestoreMyTool(ZQSprite* tool, MedicalRecord* record)
     Common::sound.play("general:sfx_04");
     tool->loadSpriteTextureRemoveSuffix("_");
     if (record->finished)
-        for (std::size_t i = 0; i < m_tools.size(); ++i)
-            if (m_tools[i] == tool)
-                setMyToolVisible(m_ticks[i], true, kTickWait);
+        m_toolbox.showTick(toolFor(tool), kTickWait);
 }

@@ -38,12 +38,28 @@ bool CloseUp::load(const std::string& layoutFile)
     ZQLayerJson* layout = createWindowLayout(layoutFile);
     if (!layout)
         return false;
+    take(*layout);
+    return true;
+}
+
+bool CloseUp::load(const std::string& layoutFile, float scale)
+{
+    ZQLayerJson* layout = createWindowLayout(layoutFile);
+    if (!layout)
+        return false;
+    // The dialog opens its content at the scale that the content has when the dialog takes it.
+    layout->setScale(scale);
+    take(*layout);
+    return true;
+}
+
+void CloseUp::take(ZQLayerJson& layout)
+{
     close();
     m_own = nullptr;
     m_veil = nullptr;
-    m_layout = layout;
-    m_dialog = VDModalDialog::create(layout);
-    return true;
+    m_layout = &layout;
+    m_dialog = VDModalDialog::create(&layout);
 }
 
 void CloseUp::adopt(Node& page, Node& closeUp, const Own& own)
@@ -93,6 +109,12 @@ void CloseUp::show(Node& page)
 {
     if (m_own)
         return showOwn(page);
+    showSilently(page);
+    Common::sound.play("general:open");
+}
+
+void CloseUp::showSilently(Node& page)
+{
     m_isOpen = true;
     if (!m_dialog->getParent())
         page.addChild(m_dialog, kZOrder);
@@ -100,7 +122,12 @@ void CloseUp::show(Node& page)
     m_dialog->stopAllActions();
     m_dialog->setVisible(false);
     m_dialog->show(VDModalDialogAnimationType::EaseBack);
-    Common::sound.play("general:open");
+}
+
+void CloseUp::addTo(Node& page, int zOrder)
+{
+    if (!m_dialog->getParent())
+        page.addChild(m_dialog, zOrder);
 }
 
 void CloseUp::showOwn(Node& page)

@@ -44,6 +44,8 @@ public:
 
     /// Takes the place of the one before. False, with a logged error, for a bad file.
     bool load(const std::string& layoutFile);
+    /// The same, shown at that scale rather than the window's.
+    bool load(const std::string& layoutFile, float scale);
     /// The game's own close-up, in place of the one before, which closes. Its veil, when it lies in the page, is added
     /// now. Opened with "general:open" and closed with "general:close"; `setOnClick` and the like are a layout's.
     void adopt(engine::Node& page, engine::Node& closeUp, const Own& own);
@@ -61,6 +63,11 @@ public:
 
     /// Adds it to the page and opens it, with "general:open"; one that was closed opens again as it was left.
     void show(engine::Node& page);
+    /// A loaded layout's, without a sound.
+    void showSilently(engine::Node& page);
+    /// Adds a loaded layout's to the page now, closed, at that z order rather than the usual one: what runs inside it,
+    /// such as a creature that roams there, goes on before it is first shown.
+    void addTo(engine::Node& page, int zOrder);
     /// Silent; nothing unless it is open.
     void close();
     /// The game's own close-up, after `wait` seconds where it `Shrinks`.
@@ -69,6 +76,7 @@ public:
     bool isOpen() const { return m_isOpen; }
 
 private:
+    void take(ZQLayerJson& layout);
     void showOwn(engine::Node& page);
 
     engine::Ref<VDModalDialog> m_dialog;

@@ -171,3 +171,14 @@ void Toolbox::setToolsEnabled(bool enabled, const Tool* except)
             tool->sprite().setEnabled(enabled && !tool->isDone(), true);
     }
 }
+
+void Toolbox::setToolsUsable(bool usable, const Tool* except)
+{
+    for (const auto& tool : m_tools) {
+        if (tool.get() == except)
+            continue;
+        const bool isUsable = usable && !tool->isDone();
+        lock(*tool, !isUsable);
+        tool->sprite().setEnabled(isUsable, true);
+    }
+}

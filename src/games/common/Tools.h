@@ -184,6 +184,9 @@ public:
     /// Takes every tool but `except` out of play, or puts back those whose steps are unfinished. Their locks stay as
     /// they are.
     void setToolsEnabled(bool enabled, const Tool* except = nullptr);
+    /// The same, and every tool but `except` is locked while it is out of play and unlocked while it is in it, whatever
+    /// locked it before (see `lock`). The finished ones stay out of play, and locked.
+    void setToolsUsable(bool usable, const Tool* except = nullptr);
 
 private:
     void listen(Tool& tool);
