@@ -137,7 +137,7 @@ void MainScene::enterMiniGame()
     const int id = visited->getEntityID();
     console.saveInstances();
     console.setGameNo(id);
-    if (id <= entity::kTent)
+    if (roster::isGame(id))
         leaveFor(JumpType::Game);
     else if (id == entity::kSignboard)
         openArchivement();

@@ -53,3 +53,19 @@ TEST_F(World, TheNurseKeepsAHatOverARestartUntilItIsTappedAgain)
     EXPECT_EQ(DressModel::getItemSelect("hat"), 0);
     EXPECT_EQ(saved("dressUp"), 1);
 }
+
+// Saves made so far hold each patient's cures and each site's results at these places; a new game's row goes after
+// the rows of its kind, so that none of them moves.
+TEST(Roster, KeepsEachGameAtItsPlaceInTheSave)
+{
+    for (int page = 1001; page <= 1012; ++page) {
+        EXPECT_EQ(entity::patientIndex(page), page - 1001) << page;
+        EXPECT_EQ(entity::siteIndex(page), -1) << page;
+    }
+    for (int page = 1013; page <= 1017; ++page) {
+        EXPECT_EQ(entity::siteIndex(page), page - 1013) << page;
+        EXPECT_EQ(entity::patientIndex(page), -1) << page;
+    }
+    for (const int other : {entity::kTent, entity::kChest, entity::kSignboard, entity::kCar, kHubPage, 1000, 5001})
+        EXPECT_EQ(entity::patientIndex(other) + entity::siteIndex(other), -2) << other;
+}

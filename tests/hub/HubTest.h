@@ -20,7 +20,7 @@ protected:
     MainScene& enterFromSplash()
     {
         run(3.1f);
-        for (int page = entity::kFirstPatient; page <= entity::kTent; ++page)
+        for (const int page : roster::numbersOf({roster::Patient, roster::Site, roster::Tent}))
             QuickGame::standInFor(page);
         return hub.enter();
     }

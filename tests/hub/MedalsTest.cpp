@@ -22,7 +22,7 @@ TEST_F(Medals, AreCreditedOnceWhereverTheChildTurnsBack)
     int won = 0;
     for (const auto& reachMoment : moments) {
         SCOPED_TRACE(++won);
-        cure(entity::kFirstPatient + won);
+        cure(roster::numbersOf({roster::Patient}).at(won));
         reachMoment();
         EXPECT_EQ(leaveAndComeBack().queryMedalLabel()->getText(), "x" + std::to_string(won));
         run(5);

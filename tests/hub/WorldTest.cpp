@@ -41,7 +41,8 @@ TEST_F(Forest, NoTwoTapBoxesOverlapOrCrossTheSeamAndTheCarCanReachEveryTip)
 {
     start();
     std::map<int, Rect> boxes;
-    for (int id = entity::kFirstPatient; id <= entity::kSignboard; ++id) {
+    for (const int id :
+         roster::numbersOf({roster::Patient, roster::Site, roster::Tent, roster::Chest, roster::Signboard})) {
         const Entity& entity = hub.entity(id);
         const Rect box = entity.getBoundingBox().moved(entity.getOffset() - entity.getPosition());
         EXPECT_LE(box.right(), kMapSize.width) << id;
@@ -90,7 +91,7 @@ TEST_F(Forest, ACuredPatientOnlyTalksUntilItHasBeenOutOfSight)
 TEST_F(Forest, TipsShowOnlyWhileTheCarIsNear)
 {
     hub.unlockSite(kBurningTrees);
-    progress::kSiteStars.set(kBurningTrees - entity::kFirstSite, 2);
+    progress::kSiteStars.set(entity::siteIndex(kBurningTrees), 2);
     start();
     const ZQSprite& bubble = *hub.entity<Creature>(1004).queryTips();
     const ZQSprite& board = *hub.entity<MiniGame>(kBurningTrees).queryTips();
@@ -120,7 +121,8 @@ TEST_F(Forest, ATapVisitsWhatWasUnderTheFingerAndDrivingTapsNothing)
     const auto boxOf = [](int id) { return ZQUtils::calculateAABBInWorld(&HubDriver::entity(id)); };
     const auto nextAfter = [&](float screenX) {
         int nearest = 0;
-        for (int id = entity::kFirstPatient; id <= entity::kSignboard; ++id) {
+        for (const int id :
+             roster::numbersOf({roster::Patient, roster::Site, roster::Tent, roster::Chest, roster::Signboard})) {
             const float x = boxOf(id).x;
             if (x > screenX && (!nearest || x < boxOf(nearest).x))
                 nearest = id;

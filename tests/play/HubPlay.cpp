@@ -59,7 +59,7 @@ void expectBackOnTheRoad(HubDriver& hub, Vec2 parked)
 std::vector<int> patientsAndSites()
 {
     std::map<float, int> byPlace;
-    for (int id = entity::kFirstPatient; id < entity::kTent; ++id)
+    for (const int id : roster::numbersOf({roster::Patient, roster::Site}))
         byPlace[HubDriver::entity(id).getOffset().x] = id;
     std::vector<int> ids;
     for (const auto& [x, id] : byPlace)
@@ -71,7 +71,7 @@ std::vector<int> patientsAndSites()
 
 TEST_F(Play, Hub)
 {
-    for (int site = entity::kFirstSite; site < entity::kTent; ++site)
+    for (const int site : roster::numbersOf({roster::Site}))
         hub.unlockSite(site);
     launchPastSplash();
     // Without its game a visit leads straight back.

@@ -8,30 +8,16 @@
 #include "hub/dialogs/GameOrnament.h"
 #include "hub/entities/MiniGame.h"
 #include "hub/entities/Ornamental.h"
-#include "play/players/BearPlayer.h"
-#include "play/players/BoaPlayer.h"
-#include "play/players/BridgePlayer.h"
-#include "play/players/BurntTreePlayer.h"
-#include "play/players/CarPlayer.h"
-#include "play/players/CrocodilePlayer.h"
 #include "play/players/Dresser.h"
-#include "play/players/ElephantPlayer.h"
 #include "play/players/FeedingPlayer.h"
-#include "play/players/GiraffePlayer.h"
-#include "play/players/HippoPlayer.h"
-#include "play/players/LionPlayer.h"
-#include "play/players/MonkeyPlayer.h"
-#include "play/players/PandaPlayer.h"
-#include "play/players/ParrotPlayer.h"
-#include "play/players/SquirrelPlayer.h"
-#include "play/players/TentPlayer.h"
-#include "play/players/ZebraPlayer.h"
 #include "play/runner/Play.h"
+#include "play/runner/Players.h"
 
 #include <chrono>
 #include <fmt/format.h>
 #include <memory>
 #include <numeric>
+#include <stdexcept>
 
 using namespace engine;
 using testing::Each;
@@ -50,39 +36,32 @@ struct Game {
     std::unique_ptr<Player> player;
 };
 
-template <class T>
-Game game(int page)
+/// Every game of that kind on the map, in the order of the save's lists, each with its known player. The feeding game,
+/// whose play-through is a test of its own, is the one whose player is not known.
+std::vector<Game> gamesOf(roster::Kind kind)
 {
-    return {page, std::make_unique<T>()};
+    std::vector<Game> games;
+    for (const int page : roster::numbersOf({kind})) {
+        if (page == feeding::Dinner::kPage) {
+            games.push_back({page, std::make_unique<feeding::FeedingPlayer>()});
+            continue;
+        }
+        const auto known = knownPlayers().find(page);
+        if (known == knownPlayers().end())
+            throw std::runtime_error(fmt::format("no player is known for the game {}", page));
+        games.push_back({page, known->second()});
+    }
+    return games;
 }
 
 std::vector<Game> patients()
 {
-    std::vector<Game> games;
-    games.push_back(game<lion::LionPlayer>(P001_Heal::kPage));
-    games.push_back(game<hippo::HippoPlayer>(hippo::kPage));
-    games.push_back(game<bear::BearPlayer>(bear::kPage));
-    games.push_back(game<squirrel::SquirrelPlayer>(squirrel::kPage));
-    games.push_back(game<monkey::MonkeyPlayer>(P005_Heal::kPage));
-    games.push_back(game<elephant::ElephantPlayer>(elephant::kPage));
-    games.push_back(game<boa::BoaPlayer>(boa::kPage));
-    games.push_back(game<panda::PandaPlayer>(panda::kPage));
-    games.push_back(game<crocodile::CrocodilePlayer>(crocodile::kPage));
-    games.push_back(game<zebra::ZebraPlayer>(zebra::kPage));
-    games.push_back(game<giraffe::GiraffePlayer>(giraffe::kPage));
-    games.push_back(game<parrot::ParrotPlayer>(parrot::kPage));
-    return games;
+    return gamesOf(roster::Patient);
 }
 
 std::vector<Game> sites()
 {
-    std::vector<Game> games;
-    games.push_back(game<car::CarPlayer>(car::Car::kPage));
-    games.push_back(game<burnt::BurntTreePlayer>(burnt::Burnt::kPage));
-    games.push_back(game<feeding::FeedingPlayer>(feeding::Dinner::kPage));
-    games.push_back(game<tent::TentPlayer>(tent::Tent::kPage));
-    games.push_back(game<bridge::BridgePlayer>(bridge::Bridge::kPage));
-    return games;
+    return gamesOf(roster::Site);
 }
 
 /// The child who plays the whole game from a new install, over a week and more.
@@ -134,7 +113,7 @@ public:
                                              progress::kDecorationsBought, GameAchievement::kEarned})
             EXPECT_THAT(list.read(), Each(1)) << list.key;
         EXPECT_THAT(progress::kSiteStars.read(), Each(progress::kMostMedalsAGame));
-        for (int site = entity::kFirstSite; site < entity::kFirstSite + entity::kSiteCount; ++site)
+        for (const int site : roster::numbersOf({roster::Site}))
             EXPECT_EQ(hub().entity<MiniGame>(site).getState(), kMiniGameState::Open) << site;
         for (int index = 0; index < progress::kDecorationsBought.length; ++index)
             EXPECT_EQ(hub().entity<Ornamental>(entity::kFirstDecoration + index).getState(), kOrnamentalState::Bought);

@@ -10,36 +10,25 @@ constexpr Animations kPatient{"aniIdle", "aniIll", "aniStart", "aniTalk"};
 constexpr Animations kNeverIll{"aniIdle", "aniIdle", "aniStart", "aniTalk"};
 constexpr Animations kCar{"", "", "", "aniIdle", "aniStart", "aniGo", "aniTurn", "aniOut", "aniIn"};
 
+/// The kind of entity that the map builds for a row, and the animations it has.
 struct Figure {
-    int id;
     const char* kind;
-    const char* skeleton;
     Animations animations;
 };
 
-constexpr Figure kFigures[] = {
-    {1001, "creature", "zoo/lion", kPatient},
-    {1002, "creature", "zoo/hippo", kPatient},
-    {1003, "creature", "zoo/bear;2.0", kPatient},
-    {1004, "creature", "zoo/squirrel;4.0", kPatient},
-    {1005, "creature", "zoo/monkey", kPatient},
-    {1006, "creature", "zoo/elephant;1.5", kPatient},
-    {1007, "creature", "zoo/boa;3.0", kPatient},
-    {1008, "creature", "zoo/panda;2.0", kPatient},
-    {1009, "creature", "zoo/crocodile2", kPatient},
-    {1010, "creature", "zoo/zebra;2.0", kPatient},
-    {1011, "creature", "zoo/giraffe", kPatient},
-    {1012, "creature", "zoo/parrot", kPatient},
-    {1013, "minigame", "zoo/car02", kPatient},
-    {1014, "minigame", "fire/fire", kPatient},
-    {1015, "minigame", "feed/feed", kPatient},
-    {1016, "minigame", "camp/camp", kPatient},
-    {1017, "minigame", "duanqiao/duanqiao", kPatient},
-    {1018, "creature", "zhangpeng/zhangpeng;1.5", kNeverIll},
-    {1019, "creature", "baoxiang/baoxiang", kNeverIll},
-    {1020, "creature", "paizi/paizi", kNeverIll},
-    {3001, "avatar", "car/car", kCar},
-};
+constexpr Figure figureOf(roster::Kind kind)
+{
+    switch (kind) {
+    case roster::Patient:
+        return {"creature", kPatient};
+    case roster::Site:
+        return {"minigame", kPatient};
+    case roster::Car:
+        return {"avatar", kCar};
+    default:
+        return {"creature", kNeverIll};
+    }
+}
 
 constexpr std::array<int, 21> kDecorationValues{1, 5, 10, 10, 20, 20, 25, 30, 30, 30, 30, 35, 40, 45, 50};
 
@@ -54,11 +43,16 @@ std::string EntityTemplate::animationName(int index) const
 std::vector<EntityTemplate> EntityTemplate::makeRows()
 {
     std::vector<EntityTemplate> rows;
-    for (const Figure& figure : kFigures) {
+    for (const roster::Row& entry : roster::kRows) {
+        if (entry.kind == roster::Page)
+            continue;
+        const Figure figure = figureOf(entry.kind);
         EntityTemplate& row = rows.emplace_back();
-        row.key = std::to_string(figure.id);
+        row.key = std::to_string(entry.number);
         row.kind = figure.kind;
-        row.resource = fmt::format("game/skeleton/{}", figure.skeleton);
+        row.resource = fmt::format("game/skeleton/{}", entry.skeleton);
+        if (entry.scale != 1)
+            row.resource += fmt::format(";{:#}", entry.scale);
         for (std::size_t slot = 0; slot < row.animations.size() && figure.animations[slot]; ++slot)
             row.animations[slot] = figure.animations[slot];
     }

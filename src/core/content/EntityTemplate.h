@@ -1,16 +1,18 @@
 #pragma once
 
+#include "core/content/Roster.h"
 #include "services/config/ConfigDataTemplate.h"
 
 #include <array>
 
-/// Entity ids. Up to the tent, an entity's id is also the number of the page that a visit opens.
+/// Entity ids: the numbers of `roster::kRows`, and the decorations'. A patient's, a site's and the tent's id is also
+/// the number of the page that a visit opens.
 namespace entity {
 
-constexpr int kFirstPatient = 1001;
-constexpr int kPatientCount = 12;
-constexpr int kFirstSite = 1013;
-constexpr int kSiteCount = 5;
+constexpr int kFirstPatient = roster::first(roster::Patient);
+constexpr int kPatientCount = roster::count(roster::Patient);
+constexpr int kFirstSite = roster::first(roster::Site);
+constexpr int kSiteCount = roster::count(roster::Site);
 constexpr int kCampSite = 1016;
 constexpr int kBridgeSite = 1017;
 constexpr int kTent = 1018;
@@ -18,6 +20,28 @@ constexpr int kChest = 1019;
 constexpr int kSignboard = 1020;
 constexpr int kCar = 3001;
 constexpr int kFirstDecoration = 5001;
+
+static_assert(roster::is(kCampSite, roster::Site) && roster::is(kBridgeSite, roster::Site));
+static_assert(roster::is(kTent, roster::Tent) && roster::is(kChest, roster::Chest));
+static_assert(roster::is(kSignboard, roster::Signboard) && roster::is(kCar, roster::Car));
+
+/// Its place in the save's lists of patients, or of sites; -1 for another id.
+constexpr int patientIndex(int id)
+{
+    return roster::indexOf(id, roster::Patient);
+}
+constexpr int siteIndex(int id)
+{
+    return roster::indexOf(id, roster::Site);
+}
+constexpr bool isPatient(int id)
+{
+    return roster::is(id, roster::Patient);
+}
+constexpr bool isSite(int id)
+{
+    return roster::is(id, roster::Site);
+}
 
 } // namespace entity
 

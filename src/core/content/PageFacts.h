@@ -15,7 +15,7 @@ struct TimeLimits {
     float total;
 };
 
-/// All that the page base knows of a page by its number.
+/// All that the page base knows of a page by its number, from its row in `roster::kRows`.
 struct PageFacts {
     /// One of these tracks is played; with 0, what is playing goes on.
     struct Music {

@@ -69,7 +69,7 @@ void PBase::saveWin() const
 {
     const int medals = medalsEarned();
     storeResult(medals);
-    progress::kSiteStars.setWithoutFlush(getPageNumber() - entity::kFirstSite, medals);
+    progress::kSiteStars.setWithoutFlush(entity::siteIndex(getPageNumber()), medals);
     GameConsole& console = *GameConsole::shared();
     if (console.getisTakeMedal()) {
         console.setPendingMedalsCounted();

@@ -9,13 +9,8 @@ namespace {
 /// Shrinks the patients and sites that stand far back; their skeletons are built that much larger.
 float depthScale(int entityId)
 {
-    constexpr std::pair<int, float> kScales[] = {{1003, 0.5f}, {1004, 0.25f}, {1007, 0.33f},
-                                                 {1008, 0.5f}, {1010, 0.5f},  {1018, 0.56f}};
-    for (const auto& [id, scale] : kScales) {
-        if (id == entityId)
-            return scale;
-    }
-    return 1.f;
+    const roster::Row* row = roster::find(entityId);
+    return row ? row->depthScale : 1.f;
 }
 
 /// What stands lower on the map is drawn in front. The bridge, and the camp until its tent stands, lie on the ground.

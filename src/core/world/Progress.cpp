@@ -33,7 +33,7 @@ constexpr Number kNumbers[] = {
     {kLastGameMedals, 0, kMostMedalsAGame, 0, true},
     {kDressUpCount, 0, kMost, 0, true},
     {kDaysCount, 0, kMost, 0, true},
-    {kLastGamePage, -1, entity::kTent, -1},
+    {kLastGamePage, -1, roster::lastGame(), -1},
     // The switches and the language of the layers below.
     {"isBGMusicMute", 0, 1, 0},
     {"isEffectMute", 0, 1, 0},

@@ -97,7 +97,7 @@ void GameGetLock::initEntity()
 
 int GameGetLock::siteIndex() const
 {
-    return m_siteId - entity::kFirstSite;
+    return entity::siteIndex(m_siteId);
 }
 
 int GameGetLock::getMedalPay() const

@@ -76,11 +76,11 @@ void GameAchievement::initStatisticalData()
 void GameAchievement::setStatisticalData(int type, int value)
 {
     const int page = kPageOfTypeZero + type;
-    if (page >= entity::kFirstPatient && page < entity::kFirstSite) {
-        setStatisticalDataByKey(kCures, type, value);
-    } else if (page >= entity::kFirstSite && page < entity::kTent) {
+    if (entity::isPatient(page)) {
+        setStatisticalDataByKey(kCures, entity::patientIndex(page) + 1, value);
+    } else if (entity::isSite(page)) {
         for (const utils::CommaList& list : {kSitesFinished, kSitesPerfect, progress::kSiteStars})
-            setStatisticalDataByKey(list, type - entity::kPatientCount, value);
+            setStatisticalDataByKey(list, entity::siteIndex(page) + 1, value);
     } else if (page == entity::kTent) {
         userDefaults().setInt(progress::kDressUpCount,
                               progress::added(userDefaults().getInt(progress::kDressUpCount), 1));
@@ -141,5 +141,5 @@ int GameAchievement::checkAchievementByKey(const utils::CommaList& list)
 
 bool GameAchievement::checkAchievement_bridge()
 {
-    return kSitesFinished.at(entity::kBridgeSite - entity::kFirstSite) > 0;
+    return kSitesFinished.at(entity::siteIndex(entity::kBridgeSite)) > 0;
 }

@@ -14,26 +14,12 @@ namespace {
 
 constexpr float kTipFadeSeconds = 0.3f;
 
-struct Traits {
-    int id = 0;
-    std::string_view voice;
-    float tipScale = 1.f; ///< Makes up for the scale at which the whole creature stands on the map.
-    float tipDistance = 150.f;
-};
-
-Traits traitsOf(int entityId)
+/// Its voice and tip; the defaults for an id without a row.
+const roster::Row& tipOf(int entityId)
 {
-    constexpr Traits kTraits[] = {
-        {1001, "MainScene:lion"},          {1002, "MainScene:hippo"},      {1003, "MainScene:bear", 2.f},
-        {1004, "MainScene:squirrel", 4.f}, {1005, "MainScene:monkey"},     {1006, "MainScene:elephant", 1.f, 250.f},
-        {1007, "MainScene:snake", 3.f},    {1008, "MainScene:panda", 2.f}, {1009, "MainScene:crocodile"},
-        {1010, "MainScene:zebra", 2.f},    {1011, "MainScene:giraffe"},    {1012, "MainScene:parrot"},
-        {entity::kChest, "MainScene:box"}};
-    for (const Traits& traits : kTraits) {
-        if (traits.id == entityId)
-            return traits;
-    }
-    return {};
+    static constexpr roster::Row kNone;
+    const roster::Row* row = roster::find(entityId);
+    return row ? *row : kNone;
 }
 
 } // namespace
@@ -68,7 +54,7 @@ void Creature::onAfterReset()
     m_tip->setOpacity(0);
     m_tip->setVisible(false);
     m_tip->setPosition(getContentSize().center());
-    m_tip->setScale(traitsOf(m_entityId).tipScale);
+    m_tip->setScale(tipOf(m_entityId).tipScale);
     makeTip(*m_tip);
     addChild(m_tip);
     m_tipIsShown = false;
@@ -85,7 +71,7 @@ void Creature::setState(kCreatureState state)
         playAnimation(kAnimation::Idle, true);
     } else if (state == kCreatureState::TalkStart) {
         playAnimation(kAnimation::Start, false);
-        if (const std::string_view voice = traitsOf(m_entityId).voice; !voice.empty())
+        if (const std::string_view voice = tipOf(m_entityId).voice; !voice.empty())
             Common::sound.play(voice);
     }
     m_state = state;
@@ -94,7 +80,7 @@ void Creature::setState(kCreatureState state)
 void Creature::tick(float seconds)
 {
     Entity::tick(seconds);
-    const bool wantsTip = m_state != kCreatureState::Cured && isCarWithin(traitsOf(m_entityId).tipDistance);
+    const bool wantsTip = m_state != kCreatureState::Cured && isCarWithin(tipOf(m_entityId).tipDistance);
     if (wantsTip && !m_tipIsShown)
         fadeInTips(kTipFadeSeconds);
     else if (!wantsTip && m_tipIsShown)

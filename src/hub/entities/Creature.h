@@ -15,7 +15,7 @@ public:
     EntityInstance save() const override;
     void tick(float seconds) override;
 
-    bool isPatient() const { return m_entityId < entity::kTent; }
+    bool isPatient() const { return entity::isPatient(m_entityId); }
     kCreatureState getState() const { return m_state; }
     /// `TalkStart` ends in `MainScene::enterMiniGame`.
     void setState(kCreatureState state);

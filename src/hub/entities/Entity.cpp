@@ -15,15 +15,8 @@ namespace {
 /// The box that can be tapped, in shares of the skeleton's.
 Vec2 boxShares(int entityId)
 {
-    constexpr std::pair<int, Vec2> kShares[] = {{1001, {0.8f, 1}},    {1002, {1, 0.8f}},   {1003, {1, 0.6f}},
-                                                {1006, {0.7f, 0.8f}}, {1007, {1.5f, 1}},   {1008, {1.8f, 1.2f}},
-                                                {1011, {0.7f, 1}},    {1013, {1, 0.5f}},   {1014, {0.8f, 0.8f}},
-                                                {1016, {0.9f, 0.9f}}, {1018, {0.5f, 0.8f}}};
-    for (const auto& [id, shares] : kShares) {
-        if (id == entityId)
-            return shares;
-    }
-    return {1, 1};
+    const roster::Row* row = roster::find(entityId);
+    return row ? row->boxShares : Vec2{1, 1};
 }
 
 } // namespace

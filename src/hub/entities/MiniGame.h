@@ -40,7 +40,7 @@ protected:
     void onAfterReset() override;
 
 private:
-    int siteIndex() const { return m_entityId - entity::kFirstSite; }
+    int siteIndex() const { return entity::siteIndex(m_entityId); }
     ZQSprite* replaceBoard(ZQSprite* old, std::string_view picture, float scale);
     void fadeBoard(float seconds, std::uint8_t opacity);
 

@@ -123,7 +123,7 @@ void Watch::checkVisit(float seconds)
     const auto* visited = GameConsole::shared()->getCurrentEntity<Entity>();
     const bool isVisiting = (stage == stage::kPreCreatureTalk || stage == stage::kZoomIn ||
                              stage == stage::kCreatureTalk || stage == stage::kTurning) &&
-                            visited && visited->getEntityID() <= entity::kTent;
+                            visited && roster::isGame(visited->getEntityID());
     m_visitSeconds = isVisiting ? m_visitSeconds + seconds : 0;
     if (m_visitSeconds > kVisitSeconds)
         fail(fmt::format("the visit to {} has not reached its game in {} s, at the stage {}", visited->getEntityID(),

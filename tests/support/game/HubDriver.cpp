@@ -38,7 +38,8 @@ bool isOnSomethingToVisit(Vec2 point)
         const Rect box = ZQUtils::calculateAABBInWorld(entity);
         // The map moves on a little before the tap is looked at.
         const Rect padded = Rect::around(box.center(), {box.width + 40, box.height + 20});
-        return entity->getEntityID() <= entity::kSignboard && padded.contains(point);
+        const int id = entity->getEntityID();
+        return roster::find(id) && !roster::is(id, roster::Car) && padded.contains(point);
     });
 }
 
@@ -168,8 +169,8 @@ void HubDriver::buySite(int entityId)
 
 void HubDriver::unlockSite(int entityId)
 {
-    progress::kSiteMedalsPaid.set(entityId - entity::kFirstSite, 3);
-    progress::kSitesUnlocked.set(entityId - entity::kFirstSite, 1);
+    progress::kSiteMedalsPaid.set(entity::siteIndex(entityId), 3);
+    progress::kSitesUnlocked.set(entity::siteIndex(entityId), 1);
 }
 
 std::vector<int> HubDriver::unlockEveryGame()
