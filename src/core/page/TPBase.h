@@ -14,7 +14,6 @@ public:
         saveMedicalRecord(name, count, state);
     }
     void setNextSceneId(int page) { m_nextSceneId = page; }
-    int getNextSceneId() const { return m_nextSceneId; }
 
     void oneStepFinished() override;
     bool onTouchBegan(const engine::Touch& touch) override;
