@@ -234,8 +234,8 @@ constexpr const Row* find(int number)
 
 constexpr bool is(int number, Kind kind)
 {
-    const Row* row = find(number);
-    return row && row->kind == kind;
+    // Without pointers, which the sanitizers' checks keep from being constant.
+    return std::ranges::any_of(kRows, [&](const Row& row) { return row.number == number && row.kind == kind; });
 }
 
 constexpr int count(Kind kind)
