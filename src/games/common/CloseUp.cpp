@@ -33,22 +33,14 @@ ZQLayer* makeVeil(int priority)
 
 } // namespace
 
-bool CloseUp::load(const std::string& layoutFile)
-{
-    ZQLayerJson* layout = createWindowLayout(layoutFile);
-    if (!layout)
-        return false;
-    take(*layout);
-    return true;
-}
-
-bool CloseUp::load(const std::string& layoutFile, float scale)
+bool CloseUp::load(const std::string& layoutFile, std::optional<float> scale)
 {
     ZQLayerJson* layout = createWindowLayout(layoutFile);
     if (!layout)
         return false;
     // The dialog opens its content at the scale that the content has when the dialog takes it.
-    layout->setScale(scale);
+    if (scale)
+        layout->setScale(*scale);
     take(*layout);
     return true;
 }

@@ -17,8 +17,8 @@
 /// Or the game's own close-up, a node that it made or that lies in its page already, on a veil that darkens the window
 /// at once. The game's back key closes it as the game says.
 ///
-///     m_closeUp.adopt(*this, *stomach, {.zOrder = 102, .veilPriority = -99999, .closing =
-///     CloseUp::Closing::FadesAway}); m_closeUp.show(*this);
+///     m_closeUp.adopt(*this, *stomach, {.zOrder = 102, .closing = CloseUp::Closing::FadesAway});
+///     m_closeUp.show(*this);
 class CloseUp {
 public:
     /// How the game's own close-up goes.
@@ -42,10 +42,9 @@ public:
     /// What a node inside needs to be touched before the dialog's content swallows the touch.
     static constexpr int kTouchPriority = VDModalDialog::kContentPriority - 1;
 
-    /// Takes the place of the one before. False, with a logged error, for a bad file.
-    bool load(const std::string& layoutFile);
-    /// The same, shown at that scale rather than the window's.
-    bool load(const std::string& layoutFile, float scale);
+    /// Takes the place of the one before, shown at the window's scale or at the one given. False, with a logged error,
+    /// for a bad file.
+    bool load(const std::string& layoutFile, std::optional<float> scale = std::nullopt);
     /// The game's own close-up, in place of the one before, which closes. Its veil, when it lies in the page, is added
     /// now. Opened with "general:open" and closed with "general:close"; `setOnClick` and the like are a layout's.
     void adopt(engine::Node& page, engine::Node& closeUp, const Own& own);
@@ -68,7 +67,7 @@ public:
     /// Adds a loaded layout's to the page now, closed, at that z order rather than the usual one: what runs inside it,
     /// such as a creature that roams there, goes on before it is first shown.
     void addTo(engine::Node& page, int zOrder);
-    /// Silent; nothing unless it is open.
+    /// A loaded layout's silently, the game's own as it says; nothing unless it is open.
     void close();
     /// The game's own close-up, after `wait` seconds where it `Shrinks`.
     void close(float wait);
